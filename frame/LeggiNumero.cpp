@@ -1,0 +1,7 @@
+#include "frame/LeggiNumero.h"
+#include <QString>
+
+double LeggiNumero(const QString &)
+{
+    return 0;
+}
