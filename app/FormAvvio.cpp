@@ -1,0 +1,47 @@
+#include "app/FormAvvio.h"
+
+#include "app/Palette16.h"
+#include "frame/Dialoghi.h"
+#include "frame/Pulsante.h"
+#include "frame/Twips.h"
+
+#include <QIcon>
+#include <QLabel>
+
+FormAvvio::FormAvvio(FonteCasuale &caso, QWidget *parent)
+    : QWidget(parent, Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("FormAvvio"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(Dialoghi::Titolo());
+    const QIcon figura(QStringLiteral(":/immagini/figura.xpm"));
+    setWindowIcon(figura);
+
+    QPalette p = palette();
+    p.setColor(QPalette::Window, SfondoCasuale(caso));
+    setPalette(p);
+    setAutoFillBackground(true);
+
+    Label2[1] = new QLabel(QStringLiteral("Esercitazioni matematiche"), this);
+    Label2[1]->setObjectName(QStringLiteral("Label2_1"));
+    Label2[1]->setGeometry(Twips::Rett(1920, 240, 4935, 855));
+    Label2[1]->setFont(Twips::Grassetto("Arial", 18));
+    Label2[1]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    Label2[0] = new QLabel(QStringLiteral("Spartelle"), this);
+    Label2[0]->setObjectName(QStringLiteral("Label2_0"));
+    Label2[0]->setGeometry(Twips::Rett(420, 1155, 8310, 3135));
+    Label2[0]->setFont(Twips::Grassetto("Arial", 72));
+    Label2[0]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label2[0]->setWordWrap(true);
+
+    BottoneAvvio = new Pulsante(QStringLiteral("Avvio"), this);
+    BottoneAvvio->setObjectName(QStringLiteral("BottoneAvvio"));
+    BottoneAvvio->setGeometry(Twips::Rett(2415, 4995, 4425, 1425));
+    BottoneAvvio->setFont(Twips::Grassetto("Arial", 24));
+    BottoneAvvio->setIcon(figura);
+    BottoneAvvio->setIconSize(QSize(32, 32));
+    BottoneAvvio->setFocusPolicy(Qt::StrongFocus);
+    BottoneAvvio->setFocus();
+    connect(BottoneAvvio, &QPushButton::clicked, this, &FormAvvio::Avvio);
+}

@@ -1,0 +1,85 @@
+#include "app/Navigatore.h"
+
+#include "app/FormAvvio.h"
+#include "app/FormMenu.h"
+#include "frame/Dialoghi.h"
+#include "frame/FormEsercizio.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+Navigatore::Navigatore(Ambiente &ambiente, Termina termina, QObject *parent)
+    : QObject(parent), m_ambiente(ambiente), m_termina(std::move(termina))
+{
+}
+
+void Navigatore::RegistraEsercizio(int numero, Fabbrica fabbrica)
+{
+    m_esercizi[numero] = std::move(fabbrica);
+}
+
+bool Navigatore::HaEsercizio(int numero) const
+{
+    return m_esercizi.count(numero) != 0;
+}
+
+QWidget *Navigatore::Avvia()
+{
+    auto *avvio = new FormAvvio(m_ambiente.caso);
+    connect(avvio, &FormAvvio::Avvio, this, [this, avvio] { VaiAlMenu(avvio); });
+    Passa(avvio, nullptr);
+    return avvio;
+}
+
+void Navigatore::VaiAlMenu(QWidget *daChiudere)
+{
+    auto *menu = new FormMenu(m_ambiente.caso);
+    connect(menu, &FormMenu::Scelto, this, [this, menu](int n) { ApriEsercizio(n, menu); });
+    connect(menu, &FormMenu::Esci, this, &Navigatore::ChiediUscita);
+    Passa(menu, daChiudere);
+}
+
+void Navigatore::ApriEsercizio(int numero, QWidget *daChiudere)
+{
+    const auto trovato = m_esercizi.find(numero);
+    if (trovato == m_esercizi.end())
+        return;
+    FormEsercizio *esercizio = trovato->second(m_ambiente, *this);
+    if (!esercizio)
+        return;
+    if (esercizio->ModoEntrata() == FormEsercizio::Entrata::AllaCreazione) {
+        esercizio->Entra();
+        // A screen that could not start has already opened a new menu.
+        if (esercizio->Abbandonato()) {
+            if (daChiudere)
+                daChiudere->close();
+            return;
+        }
+    }
+    Passa(esercizio, daChiudere);
+}
+
+void Navigatore::ChiediUscita()
+{
+    if (m_ambiente.dialoghi.ChiediSiNo(QStringLiteral("Vuoi uscire dal programma?")))
+        m_termina();
+}
+
+void Navigatore::Passa(QWidget *nuovo, QWidget *daChiudere)
+{
+    m_aperto = nuovo;
+    MostraATuttoSchermo(nuovo);
+    if (daChiudere && daChiudere != nuovo)
+        daChiudere->close();
+}
+
+void Navigatore::MostraATuttoSchermo(QWidget *schermo)
+{
+    QScreen *s = schermo->screen() ? schermo->screen() : QGuiApplication::primaryScreen();
+    if (s)
+        schermo->setGeometry(s->availableGeometry());
+    schermo->showMaximized();
+    schermo->raise();
+    schermo->activateWindow();
+}

@@ -1,0 +1,60 @@
+#include "app/Programma.h"
+
+#include "app/Navigatore.h"
+#include "exercises/form5/Form5.h"
+#include "frame/DialoghiQt.h"
+#include "frame/GeneratoreCasuale.h"
+#include "frame/Punteggio.h"
+#include "frame/RiproduttoreQt.h"
+#include "frame/Suoni.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+struct Programma::Parti
+{
+    explicit Parti(const QString &cartella)
+        : riproduttore(Suoni::Percorsi(cartella))
+        , suoni(caso, riproduttore, cartella)
+        , ambiente{caso, punteggio, suoni, dialoghi, cartella}
+        , navigatore(ambiente, [] { QCoreApplication::exit(0); })
+    {
+    }
+
+    GeneratoreCasuale caso{GeneratoreCasuale::LetturaOrologio()};
+    Punteggio punteggio;
+    RiproduttoreQt riproduttore;
+    Suoni suoni;
+    DialoghiQt dialoghi;
+    Ambiente ambiente;
+    Navigatore navigatore;
+};
+
+Programma::Programma(const QString &cartellaContenuti)
+    : m(std::make_unique<Parti>(cartellaContenuti))
+{
+    m->navigatore.RegistraEsercizio(5, [](Ambiente &a, Navigazione &n) { return new Form5(a, n); });
+}
+
+Programma::~Programma() = default;
+
+Navigatore &Programma::Nav()
+{
+    return m->navigatore;
+}
+
+void Programma::PreparaApplicazione()
+{
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+
+    auto *traduttore = new QTranslator(qApp);
+    if (traduttore->load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"),
+                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(traduttore);
+    else
+        delete traduttore;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+class QString;
+class Navigatore;
+
+// The program as it runs for real: the clock-seeded random source, the
+// counts, the preloaded sounds, the real message boxes and the five
+// exercise screens, all reading their content from one folder.
+class Programma
+{
+public:
+    explicit Programma(const QString &cartellaContenuti);
+    ~Programma();
+
+    Navigatore &Nav();
+
+    // The fonts the screens were designed with, mapped to the metric-
+    // compatible free ones; and Qt's own Italian texts.
+    static void PreparaApplicazione();
+
+private:
+    struct Parti;
+    std::unique_ptr<Parti> m;
+};

@@ -1,0 +1,47 @@
+#include "exercises/form5/Form5.h"
+
+#include "frame/CasellaRisposta.h"
+#include "frame/FonteCasuale.h"
+#include "frame/LeggiNumero.h"
+#include "frame/Twips.h"
+
+#include <QLabel>
+
+Form5::Form5(Ambiente &ambiente, Navigazione &navigazione, QWidget *parent)
+    : FormEsercizio(ambiente, navigazione, Entrata::AllAttivazione, parent)
+{
+    setObjectName(QStringLiteral("Form5"));
+
+    Label3 = new QLabel(Area());
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setGeometry(Twips::Rett(360, 2400, 4215, 975));
+    Label3->setFont(Twips::Grassetto("MS Sans Serif", 24));
+    Label3->setAlignment(Qt::AlignCenter);
+    Label3->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Label3->setAutoFillBackground(true);
+    QPalette bianco = Label3->palette();
+    bianco.setColor(QPalette::Window, Qt::white);
+    Label3->setPalette(bianco);
+
+    Text1 = new CasellaRisposta(Area());
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(Twips::Rett(4680, 2400, 1215, 975));
+    Text1->setFont(Twips::Grassetto("MS Sans Serif", 24));
+    Text1->setFocus();
+    connect(Text1, &CasellaRisposta::InvioRilasciato, this, &Form5::Verifica);
+}
+
+void Form5::NuovaDomanda()
+{
+    m_domanda.NuovaDomanda(Amb().caso);
+    Text1->clear();
+    Label3->setText(m_domanda.Testo());
+}
+
+void Form5::Verifica()
+{
+    if (m_domanda.Verifica(LeggiNumero(Text1->text())))
+        SequenzaEsatta();
+    else
+        SequenzaErrata();
+}

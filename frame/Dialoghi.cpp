@@ -1,0 +1,8 @@
+#include "frame/Dialoghi.h"
+
+#include <QString>
+
+QString Dialoghi::Titolo()
+{
+    return QStringLiteral("Le spartelle");
+}

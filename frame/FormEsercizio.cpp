@@ -1,0 +1,152 @@
+#include "frame/FormEsercizio.h"
+
+#include "frame/Dialoghi.h"
+#include "frame/Navigazione.h"
+#include "frame/PaletteSfondi.h"
+#include "frame/Punteggio.h"
+#include "frame/Suoni.h"
+#include "frame/TestoInformazioni.h"
+#include "frame/Twips.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPixmap>
+
+namespace {
+QLabel *Icona(const QString &risorsa, const QString &nome, QWidget *parent)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(nome);
+    l->setGeometry(Twips::Rett(7200, 360, 975, 855));
+    l->setPixmap(QPixmap(risorsa));
+    l->setScaledContents(true);
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return l;
+}
+
+QLabel *Etichetta(const QString &testo, const QString &nome, const QRect &dove, double punti,
+                  QWidget *parent)
+{
+    auto *l = new QLabel(testo, parent);
+    l->setObjectName(nome);
+    l->setGeometry(dove);
+    l->setFont(Twips::Grassetto("Arial", punti));
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return l;
+}
+}
+
+FormEsercizio::FormEsercizio(Ambiente &ambiente, Navigazione &navigazione, Entrata entrata,
+                             QWidget *parent)
+    : QMainWindow(parent, Qt::FramelessWindowHint)
+    , m_ambiente(ambiente)
+    , m_navigazione(navigazione)
+    , m_modoEntrata(entrata)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(Dialoghi::Titolo());
+    setWindowIcon(QIcon(QStringLiteral(":/immagini/faccia_sorride.xpm")));
+
+    MenuAzzera = menuBar()->addAction(QStringLiteral("Azzera conteggio        "));
+    MenuInformazioni = menuBar()->addAction(QStringLiteral("Informazioni          "));
+    mnuesci = menuBar()->addAction(QStringLiteral("Esci"));
+    MenuAzzera->setObjectName(QStringLiteral("MenuAzzera"));
+    MenuInformazioni->setObjectName(QStringLiteral("MenuInformazioni"));
+    mnuesci->setObjectName(QStringLiteral("mnuesci"));
+    connect(MenuAzzera, &QAction::triggered, this, &FormEsercizio::AzzeraConteggio);
+    connect(MenuInformazioni, &QAction::triggered, this, &FormEsercizio::MostraInformazioni);
+    connect(mnuesci, &QAction::triggered, this, &FormEsercizio::ChiediRitorno);
+
+    m_area = new QWidget(this);
+    m_area->setObjectName(QStringLiteral("Area"));
+    m_area->setAutoFillBackground(true);
+    setCentralWidget(m_area);
+    ImpostaSfondo(ColoreDaValore(0x00FFFF00));
+
+    // The laughing face first, so that the sad one lies on top of it.
+    ComandoIconaSi = Icona(QStringLiteral(":/immagini/faccia_ride.xpm"), QStringLiteral("ComandoIconaSi"), m_area);
+    ComandoIconaNo = Icona(QStringLiteral(":/immagini/faccia_triste.xpm"), QStringLiteral("ComandoIconaNo"), m_area);
+    Label1 = Etichetta(QStringLiteral("Esatti"), QStringLiteral("Label1"), Twips::Rett(6825, 1440, 735, 375), 12, m_area);
+    EtichettaEsatti = Etichetta(QString(), QStringLiteral("EtichettaEsatti"), Twips::Rett(7665, 1320, 975, 615), 18, m_area);
+    Label2 = Etichetta(QStringLiteral("Errati"), QStringLiteral("Label2"), Twips::Rett(6810, 1935, 735, 495), 12, m_area);
+    EtichettaErrati = Etichetta(QString(), QStringLiteral("EtichettaErrati"), Twips::Rett(7650, 1815, 855, 615), 18, m_area);
+}
+
+void FormEsercizio::Entra()
+{
+    if (m_entrato)
+        return;
+    m_entrato = true;
+    m_ambiente.punteggio.Azzera();
+    if (!Preparazione()) {
+        Abbandona();
+        return;
+    }
+    EtichettaEsatti->setText(Punteggio::TestoAzzerato());
+    EtichettaErrati->setText(Punteggio::TestoAzzerato());
+    NuovaDomanda();
+}
+
+bool FormEsercizio::event(QEvent *e)
+{
+    const bool esito = QMainWindow::event(e);
+    if (e->type() == QEvent::WindowActivate && m_modoEntrata == Entrata::AllAttivazione && !m_entrato)
+        Entra();
+    return esito;
+}
+
+void FormEsercizio::SequenzaEsatta()
+{
+    ComandoIconaSi->setVisible(true);
+    ComandoIconaNo->setVisible(false);
+    m_ambiente.punteggio.AggiungiEsatto();
+    EtichettaEsatti->setText(Punteggio::TestoDopoRisposta(m_ambiente.punteggio.ContaEsatti()));
+    m_ambiente.suoni.SuonoEsatto();
+    NuovaDomanda();
+}
+
+void FormEsercizio::SequenzaErrata()
+{
+    ComandoIconaSi->setVisible(false);
+    ComandoIconaNo->setVisible(true);
+    m_ambiente.punteggio.AggiungiErrato();
+    m_ambiente.suoni.SuonoErrato();
+    EtichettaErrati->setText(Punteggio::TestoDopoRisposta(m_ambiente.punteggio.ContaErrati()));
+}
+
+void FormEsercizio::AzzeraConteggio()
+{
+    EtichettaEsatti->setText(Punteggio::TestoAzzerato());
+    EtichettaErrati->setText(Punteggio::TestoAzzerato());
+    m_ambiente.punteggio.Azzera();
+}
+
+void FormEsercizio::MostraInformazioni()
+{
+    m_ambiente.dialoghi.Informa(TestoInformazioni());
+}
+
+void FormEsercizio::ChiediRitorno()
+{
+    if (m_abbandonato)
+        return;
+    if (m_ambiente.dialoghi.ChiediSiNo(QStringLiteral("Vuoi tornare al menù?")))
+        Abbandona();
+}
+
+void FormEsercizio::Abbandona()
+{
+    if (m_abbandonato)
+        return;
+    m_abbandonato = true;
+    m_navigazione.VaiAlMenu(this);
+}
+
+void FormEsercizio::ImpostaSfondo(const QColor &colore)
+{
+    QPalette p = m_area->palette();
+    p.setColor(QPalette::Window, colore);
+    m_area->setPalette(p);
+}

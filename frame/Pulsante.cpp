@@ -1,0 +1,66 @@
+#include "frame/Pulsante.h"
+
+#include <QKeyEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+Pulsante::Pulsante(const QString &testo, QWidget *parent)
+    : QPushButton(testo, parent)
+{
+    setAutoDefault(false);
+    setDefault(false);
+}
+
+QSize Pulsante::sizeHint() const
+{
+    return size();
+}
+
+void Pulsante::paintEvent(QPaintEvent *)
+{
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    const QString testo = opt.text;
+    const QIcon icona = opt.icon;
+    // The bevel and focus frame from the style; caption and picture are ours,
+    // since the style would neither wrap the caption nor put the picture on top.
+    opt.text.clear();
+    opt.icon = QIcon();
+    p.drawControl(QStyle::CE_PushButton, opt);
+
+    QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this).adjusted(2, 2, -2, -2);
+    if (isDown() || isChecked())
+        area.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &opt, this),
+                       style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &opt, this));
+
+    const QIcon::Mode modo = isEnabled() ? QIcon::Normal : QIcon::Disabled;
+    if (!icona.isNull()) {
+        const QSize lato = iconSize();
+        const QFontMetrics fm(font());
+        const int altezzaTesto = fm.boundingRect(area, Qt::AlignHCenter | Qt::TextWordWrap, testo).height();
+        const int spazio = 2;
+        const int inizio = area.top() + qMax(0, (area.height() - lato.height() - spazio - altezzaTesto) / 2);
+        const QRect quadro(area.left() + (area.width() - lato.width()) / 2, inizio, lato.width(), lato.height());
+        icona.paint(&p, quadro, Qt::AlignCenter, modo);
+        area.setTop(quadro.bottom() + 1 + spazio);
+        area.setHeight(altezzaTesto);
+    }
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    p.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, testo);
+}
+
+void Pulsante::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (!event->isAutoRepeat())
+            click();
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Space && event->isAutoRepeat()) {
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}

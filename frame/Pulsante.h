@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QPushButton>
+
+// A push button as the screens were designed: its caption breaks into lines
+// inside the button, a picture (when it has one) stands above the caption,
+// and Enter presses it as the space bar does. Enter held down clicks once:
+// the key's auto-repeat is ignored, so that holding Enter on one screen does
+// not go on pressing buttons on the next.
+class Pulsante : public QPushButton
+{
+    Q_OBJECT
+public:
+    explicit Pulsante(const QString &testo, QWidget *parent = nullptr);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+};

@@ -1,0 +1,29 @@
+#include "frame/RiproduttoreQt.h"
+
+#include <QFileInfo>
+#include <QSoundEffect>
+#include <QUrl>
+
+RiproduttoreQt::RiproduttoreQt(const QStringList &percorsi, QObject *parent)
+    : QObject(parent)
+{
+    for (const QString &percorso : percorsi) {
+        if (m_effetti.contains(percorso) || !QFileInfo(percorso).isFile())
+            continue;
+        auto *effetto = new QSoundEffect(this);
+        effetto->setSource(QUrl::fromLocalFile(percorso));
+        m_effetti.insert(percorso, effetto);
+    }
+}
+
+void RiproduttoreQt::Suona(const QString &percorso)
+{
+    if (m_ultimo)
+        m_ultimo->stop();
+    m_ultimo = nullptr;
+    QSoundEffect *effetto = m_effetti.value(percorso);
+    if (!effetto || effetto->status() == QSoundEffect::Error)
+        return;
+    effetto->play();
+    m_ultimo = effetto;
+}

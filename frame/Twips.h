@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QFont>
+#include <QRect>
+
+// The screens are designed in twips: 15 twips to a pixel at 96 dots per inch.
+namespace Twips {
+constexpr int Px(int twips) { return twips / 15; }
+
+inline QRect Rett(int sinistra, int alto, int larghezza, int altezza)
+{
+    return QRect(Px(sinistra), Px(alto), Px(larghezza), Px(altezza));
+}
+
+// A bold font of the given family and point size.
+inline QFont Grassetto(const char *famiglia, double punti)
+{
+    QFont f(QString::fromLatin1(famiglia));
+    f.setPointSizeF(punti);
+    f.setBold(true);
+    return f;
+}
+} // namespace Twips
