@@ -1,0 +1,95 @@
+#include "Banco.h"
+
+#include "app/FormMenu.h"
+#include "frame/FormEsercizio.h"
+#include "frame/Pulsante.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QTest>
+#include <QWidget>
+
+Banco::Banco(const QString &cartellaContenuti)
+    : suoni(caso, riproduttore, cartellaContenuti.isEmpty() ? QStringLiteral(SPARTELLE_CARTELLA_PROVA) : cartellaContenuti)
+    , cartella(cartellaContenuti.isEmpty() ? QStringLiteral(SPARTELLE_CARTELLA_PROVA) : cartellaContenuti)
+    , ambiente{caso, punteggio, suoni, dialoghi, cartella}
+    , navigatore(ambiente, [this] { ++Terminazioni; })
+{
+    m_guardia.setInterval(200);
+    connect(&m_guardia, &QTimer::timeout, this, [this] {
+        if (QWidget *m = QApplication::activeModalWidget()) {
+            Modali << m->windowTitle();
+            if (auto *d = qobject_cast<QDialog *>(m))
+                d->reject();
+            else
+                m->close();
+        }
+    });
+    m_guardia.start();
+}
+
+Banco::~Banco()
+{
+    ChiudiTutto();
+}
+
+void Banco::Registra(int numero, Navigatore::Fabbrica fabbrica)
+{
+    navigatore.RegistraEsercizio(numero, std::move(fabbrica));
+}
+
+FormEsercizio *Banco::ApriEsercizio(int numero)
+{
+    navigatore.VaiAlMenu(nullptr);
+    auto *menu = qobject_cast<FormMenu *>(navigatore.SchermoAperto());
+    if (!menu)
+        return nullptr;
+    Pulsante *pulsanti[] = {menu->Command6, menu->Command2, menu->Command3, menu->Command4, menu->Command5};
+    if (numero < 1 || numero > 5)
+        return nullptr;
+    pulsanti[numero - 1]->click();
+    auto *esercizio = qobject_cast<FormEsercizio *>(navigatore.SchermoAperto());
+    if (!esercizio)
+        return nullptr;
+    if (!QTest::qWaitForWindowActive(esercizio))
+        return nullptr;
+    QPointer<FormEsercizio> guardato(esercizio);
+    if (!QTest::qWaitFor([&] { return !guardato || guardato->Entrato(); }, 5000) || !guardato)
+        return nullptr;
+    QCoreApplication::processEvents();
+    return guardato;
+}
+
+QList<QWidget *> Banco::SchermiVisibili()
+{
+    QList<QWidget *> visibili;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !qobject_cast<QDialog *>(w) && !w->testAttribute(Qt::WA_DontShowOnScreen)
+            && w->isWindow() && !(w->windowFlags() & Qt::Popup) && w->windowType() != Qt::ToolTip)
+            visibili << w;
+    return visibili;
+}
+
+void Banco::ChiudiTutto()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+void Banco::Invio(QWidget *w, Qt::Key tasto)
+{
+    QTest::keyPress(w, tasto);
+    QTest::keyRelease(w, tasto);
+}
+
+void Banco::Scrivi(QWidget *casella, const QString &testo)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(casella))
+        e->clear();
+    QTest::keyClicks(casella, testo);
+    Invio(casella);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "DialoghiCopione.h"
+#include "FonteCopione.h"
+#include "RiproduttoreRegistratore.h"
+
+#include "app/Navigatore.h"
+#include "frame/Ambiente.h"
+#include "frame/Punteggio.h"
+#include "frame/Suoni.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+
+class FormEsercizio;
+class QWidget;
+
+// A test bench: the whole program wired to fakes (scripted random source,
+// recording sound player, scripted message boxes) over a chosen content
+// folder. It also watches for any real modal window, which no test should
+// meet unawares: such a window is recorded in Modali and closed, so the
+// test fails instead of hanging.
+class Banco : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Banco(const QString &cartella = QString());
+    ~Banco() override;
+
+    // Registers an exercise screen the way the program does.
+    void Registra(int numero, Navigatore::Fabbrica fabbrica);
+
+    // Opens exercise "numero" from a fresh menu and waits until it is entered.
+    FormEsercizio *ApriEsercizio(int numero);
+
+    // The visible top-level screens (message boxes aside).
+    static QList<QWidget *> SchermiVisibili();
+
+    // Closes every screen still open, so the next test starts from nothing.
+    static void ChiudiTutto();
+
+    // Enter pressed and released in a widget, as a child types it.
+    static void Invio(QWidget *w, Qt::Key tasto = Qt::Key_Return);
+    // Text typed into a box (replacing what it held), then Enter.
+    static void Scrivi(QWidget *casella, const QString &testo);
+
+    FonteCopione caso;
+    Punteggio punteggio;
+    RiproduttoreRegistratore riproduttore;
+    Suoni suoni;
+    DialoghiCopione dialoghi;
+    QString cartella;
+    Ambiente ambiente;
+    Navigatore navigatore;
+    int Terminazioni = 0;
+    QStringList Modali;
+
+private:
+    QTimer m_guardia;
+};
