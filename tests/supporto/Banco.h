@@ -32,7 +32,9 @@ public:
     // Registers an exercise screen the way the program does.
     void Registra(int numero, Navigatore::Fabbrica fabbrica);
 
-    // Opens exercise "numero" from a fresh menu and waits until it is entered.
+    // Opens exercise "numero" from a fresh menu (closing the screen open
+    // before) and waits until it is entered. The menu takes one draw for its
+    // background before the exercise takes its own.
     FormEsercizio *ApriEsercizio(int numero);
 
     // The visible top-level screens (message boxes aside).
