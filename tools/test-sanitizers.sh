@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds the program and its tests with AddressSanitizer and
+# UndefinedBehaviorSanitizer (gcc, build/asan) and runs the whole suite
+# under them. Any report fails the run, except the library ones listed, with
+# their reasons, in tools/sanitizers/*.supp.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/prepara.sh
+cmake --preset asan >/dev/null
+cmake --build --preset asan
+registro=build/asan/ctest-sanitizers.log
+esito=0
+ctest --preset asan "$@" 2>&1 | tee "$registro" || esito=$?
+# A report that did not end its process with a failure (a child process, a
+# test that caught the abort) still fails the run.
+if grep -qE 'ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:|SUMMARY: UndefinedBehaviorSanitizer' \
+     "$registro" build/asan/Testing/Temporary/LastTest.log 2>/dev/null; then
+  echo "test-sanitizers: sanitizer report found (see $registro)" >&2
+  esito=1
+fi
+exit $esito
