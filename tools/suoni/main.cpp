@@ -20,7 +20,8 @@ constexpr int CampioniAlSecondo = 22050;
 
 // Equal-tempered pitches, A4 = 440 Hz.
 constexpr double Mi4 = 329.628, Sol4 = 391.995;
-constexpr double Do5 = 523.251, Mi5 = 659.255, Fa5 = 698.456, Sol5 = 783.991, La5 = 880.000, Si5 = 987.767;
+constexpr double Do5 = 523.251, Mi5 = 659.255, Fa5 = 698.456, FaDiesis5 = 739.989, Sol5 = 783.991, La5 = 880.000,
+                 Si5 = 987.767;
 constexpr double Do6 = 1046.502, Mi6 = 1318.510;
 
 Nota NuovaNota(double inizio, double durata, double frequenza, double ampiezza,
@@ -97,19 +98,21 @@ Traccia Campanella()
     return t;
 }
 
-// si3: a little bird-like trill on A-B that springs up to a held E.
+// si3: a little bird-like trill on E-F sharp that springs up to a held B.
+// Its pitches are kept apart from those of the other three, so that it does
+// not sound like the chime's second stroke.
 Traccia Trillo()
 {
     Traccia t(CampioniAlSecondo);
     const double passo = 0.058;
     for (int i = 0; i < 7; ++i) {
         // Each note overlaps the next by a few milliseconds: legato, no gap.
-        Nota n = NuovaNota(passo * i, passo + 0.006, i % 2 == 0 ? La5 : Si5, 0.75, TimbroFlauto());
+        Nota n = NuovaNota(passo * i, passo + 0.006, i % 2 == 0 ? Mi5 : FaDiesis5, 0.75, TimbroFlauto());
         n.Attacco = 0.006;
         n.Rilascio = 0.008;
         t.AggiungiNota(n);
     }
-    Nota finale = NuovaNota(passo * 7, 0.45, Mi6, 0.9, TimbroFlauto());
+    Nota finale = NuovaNota(passo * 7, 0.45, Si5, 0.9, TimbroFlauto());
     finale.Attacco = 0.008;
     finale.Rilascio = 0.30;
     finale.VibratoHz = 6.0;
