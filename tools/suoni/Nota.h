@@ -1,13 +1,8 @@
 #pragma once
 
-#include <vector>
+#include "Parziale.h"
 
-// One partial of a note's timbre: a sine at a multiple of the note's pitch.
-struct Parziale {
-    double Rapporto;     // frequency as a multiple of the note's
-    double Ampiezza;     // relative to the fundamental
-    double Smorzamento;  // decay time constant in seconds; 0 = no decay
-};
+#include <vector>
 
 // One note of a sound: where it starts, how it sounds and how it fades.
 // The envelope rises as a half cosine over Attacco, decays per partial, and

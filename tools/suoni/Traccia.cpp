@@ -35,8 +35,8 @@ void Traccia::AggiungiNota(const Nota &nota)
     std::vector<double> fasi(nota.Timbro.size(), 0.0);
     double faseVibrato = 0.0;
     for (std::size_t i = 0; i < quanti; ++i) {
-        const double t = i * passo;
-        const double u = double(i) / double(quanti - 1); // 0 .. 1 over the note
+        const double t = double(i) * passo;
+        const double u = quanti > 1 ? double(i) / double(quanti - 1) : 0.0; // 0 .. 1 over the note
 
         double inviluppo = nota.Ampiezza * Gradino(t / nota.Attacco)
                            * Gradino((nota.Durata - t) / nota.Rilascio);
