@@ -10,8 +10,8 @@
 // rest is split into 4-connected regions, the region that reaches the border
 // is the outside, and specks too small to be a part are dropped. The lines
 // themselves are then shared out among the regions they divide (each dark
-// pixel goes to the nearest region), so that a part's area counts half of the
-// lines around it, as it would in the drawing without lines.
+// pixel goes to the nearest region, ties shared out evenly), so that a part's
+// area counts half of the lines around it, as it would without lines.
 class AnalisiParti
 {
 public:
@@ -21,7 +21,10 @@ public:
         QColor Colore;        // mean colour of its own (not dark) pixels
     };
 
-    static constexpr int SogliaScuro = 80;       // luma below this is line
+    // Luma below this is line: lines are near black (about 30), the darkest
+    // fills are strong colours of luma 100 or more, and JPEG ringing moves
+    // either by far less than the gap.
+    static constexpr int SogliaScuro = 80;
     static constexpr int MinimoParte = 200;      // pixels; smaller regions are specks
 
     explicit AnalisiParti(const QImage &immagine);
