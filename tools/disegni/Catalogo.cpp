@@ -150,7 +150,7 @@ void ColoraTenue(Figura &f, int k)
         switch (stile) {
         case 0: f.Colori[i] = Qt::white; break;
         case 1: f.Colori[i] = Tenui[k % NumeroTenui]; break;
-        case 2: f.Colori[i] = f.Taglio.Parita.at(i) ? Tenui[(k + 3) % NumeroTenui] : Tenui[k % NumeroTenui]; break;
+        case 2: f.Colori[i] = Tenui[(k + 3 * f.Taglio.Parita.at(i)) % NumeroTenui]; break;
         default: f.Colori[i] = Tenui[(k + i) % NumeroTenui]; break;
         }
     }

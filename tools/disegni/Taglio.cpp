@@ -69,7 +69,9 @@ Suddivisione Taglio::Settori(QPointF p, QVector<double> angoli)
         const int passi = int(std::ceil((a1 - a0) / 30.0));
         for (int j = 0; j <= passi; ++j)
             w << p + Lontano * Direzione(a0 + (a1 - a0) * j / passi);
-        s.Aggiungi(w, i % 2);
+        // with an odd number of wedges the last one meets the first: a third
+        // colour keeps two neighbours from looking like one part
+        s.Aggiungi(w, (k % 2 == 1 && i == k - 1 && k > 1) ? 2 : i % 2);
     }
     return s;
 }
