@@ -4,6 +4,7 @@
 #include "frame/Navigazione.h"
 #include "frame/PaletteSfondi.h"
 #include "frame/Punteggio.h"
+#include "frame/StileBarraMenu.h"
 #include "frame/Suoni.h"
 #include "frame/TestoInformazioni.h"
 #include "frame/Twips.h"
@@ -52,6 +53,9 @@ FormEsercizio::FormEsercizio(Ambiente &ambiente, Navigazione &navigazione, Entra
     MenuAzzera = menuBar()->addAction(QStringLiteral("Azzera conteggio        "));
     MenuInformazioni = menuBar()->addAction(QStringLiteral("Informazioni          "));
     mnuesci = menuBar()->addAction(QStringLiteral("Esci"));
+    auto *stile = new StileBarraMenu;
+    stile->setParent(menuBar());
+    menuBar()->setStyle(stile);
     MenuAzzera->setObjectName(QStringLiteral("MenuAzzera"));
     MenuInformazioni->setObjectName(QStringLiteral("MenuInformazioni"));
     mnuesci->setObjectName(QStringLiteral("mnuesci"));

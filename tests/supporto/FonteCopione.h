@@ -23,6 +23,8 @@ public:
         return m_copione.isEmpty() ? m_riserva.u() : m_copione.dequeue();
     }
     void SeminaDallOrologio() override { ++Semine; }
+    // Restarts the seeded values that follow the script from this seed.
+    void Semina(std::uint64_t seme) { m_riserva.Semina(seme); }
 
     bool CopioneFinito() const { return m_copione.isEmpty(); }
 
