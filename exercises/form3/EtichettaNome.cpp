@@ -6,7 +6,7 @@
 
 namespace {
 // Blank pixels kept between the text and the border on either side.
-constexpr int kAria = 2;
+constexpr int kAria = 4;
 // The steps in which the size is lowered.
 constexpr double kPasso = 0.25;
 
