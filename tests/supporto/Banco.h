@@ -33,6 +33,7 @@ public:
     void Registra(int numero, Navigatore::Fabbrica fabbrica);
 
     // Opens exercise "numero" from a fresh menu and waits until it is entered.
+    // Null when the screen gave up and went back to the menu (or never came).
     FormEsercizio *ApriEsercizio(int numero);
 
     // The visible top-level screens (message boxes aside).
