@@ -80,6 +80,5 @@ void Navigatore::MostraATuttoSchermo(QWidget *schermo)
     if (s)
         schermo->setGeometry(s->availableGeometry());
     schermo->showMaximized();
-    schermo->raise();
     schermo->activateWindow();
 }

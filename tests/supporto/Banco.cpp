@@ -41,7 +41,7 @@ void Banco::Registra(int numero, Navigatore::Fabbrica fabbrica)
 
 FormEsercizio *Banco::ApriEsercizio(int numero)
 {
-    navigatore.VaiAlMenu(nullptr);
+    navigatore.VaiAlMenu(navigatore.SchermoAperto());
     auto *menu = qobject_cast<FormMenu *>(navigatore.SchermoAperto());
     if (!menu)
         return nullptr;
@@ -68,7 +68,7 @@ QList<QWidget *> Banco::SchermiVisibili()
     QList<QWidget *> visibili;
     for (QWidget *w : QApplication::topLevelWidgets())
         if (w->isVisible() && !qobject_cast<QDialog *>(w) && !w->testAttribute(Qt::WA_DontShowOnScreen)
-            && w->isWindow() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip)
+            && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip)
             visibili << w;
     return visibili;
 }

@@ -32,8 +32,10 @@ public:
     // Registers an exercise screen the way the program does.
     void Registra(int numero, Navigatore::Fabbrica fabbrica);
 
-    // Opens exercise "numero" from a fresh menu and waits until it is entered.
-    // Null when the screen gave up and went back to the menu (or never came).
+    // Opens exercise "numero" from a fresh menu (closing the screen open
+    // before) and waits until it is entered. The menu takes one draw for its
+    // background before the exercise takes its own. Null when the screen gave
+    // up and went back to the menu.
     FormEsercizio *ApriEsercizio(int numero);
 
     // The visible top-level screens (message boxes aside).

@@ -1,0 +1,169 @@
+#include "frame/CasellaRisposta.h"
+#include "frame/DialoghiQt.h"
+#include "frame/Pulsante.h"
+#include "frame/RiproduttoreQt.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+// The frame's own widgets: the answer box that confirms on the release of
+// Enter, the button that clicks once however long Enter is held, the real
+// message boxes, and the player that never waits.
+class TestCornice : public QObject
+{
+    Q_OBJECT
+private slots:
+    void invioSoloAlRilascio_data();
+    void invioSoloAlRilascio();
+    void pulsanteIgnoraRipetizione();
+    void domandaVera_data();
+    void domandaVera();
+    void informazioneVera();
+    void riproduttoreSenzaFile();
+
+private:
+    static QKeyEvent Tasto(QEvent::Type tipo, Qt::Key k, bool ripetuto)
+    {
+        return QKeyEvent(tipo, k, Qt::NoModifier, QString(), ripetuto);
+    }
+};
+
+void TestCornice::invioSoloAlRilascio_data()
+{
+    // Each event: 'P' press, 'R' release, 'p' auto-repeat press, 'r' auto-repeat release.
+    QTest::addColumn<QString>("eventi");
+    QTest::addColumn<int>("tasto");
+    QTest::addColumn<int>("conferme");
+
+    QTest::newRow("press alone") << "P" << int(Qt::Key_Return) << 0;
+    QTest::newRow("press and release") << "PR" << int(Qt::Key_Return) << 1;
+    QTest::newRow("keypad enter") << "PR" << int(Qt::Key_Enter) << 1;
+    QTest::newRow("held with auto-repeat") << "PrprprR" << int(Qt::Key_Return) << 1;
+    QTest::newRow("release whose press went elsewhere") << "R" << int(Qt::Key_Return) << 0;
+    QTest::newRow("two real presses") << "PRPR" << int(Qt::Key_Return) << 2;
+    QTest::newRow("other key") << "PR" << int(Qt::Key_A) << 0;
+}
+
+void TestCornice::invioSoloAlRilascio()
+{
+    QFETCH(QString, eventi);
+    QFETCH(int, tasto);
+    QFETCH(int, conferme);
+
+    CasellaRisposta casella;
+    casella.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&casella));
+    QSignalSpy spia(&casella, &CasellaRisposta::InvioRilasciato);
+    for (QChar c : eventi) {
+        const bool premuto = c.toUpper() == QLatin1Char('P');
+        const bool ripetuto = c.isLower();
+        QKeyEvent e = Tasto(premuto ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key(tasto), ripetuto);
+        const int prima = spia.count();
+        QApplication::sendEvent(&casella, &e);
+        // A press never confirms anything.
+        if (premuto)
+            QCOMPARE(spia.count(), prima);
+    }
+    QCOMPARE(spia.count(), conferme);
+}
+
+void TestCornice::pulsanteIgnoraRipetizione()
+{
+    Pulsante b(QStringLiteral("Conferma la parte colorata"));
+    b.resize(113, 49);
+    b.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&b));
+    QSignalSpy spia(&b, &QPushButton::clicked);
+    QKeyEvent p = Tasto(QEvent::KeyPress, Qt::Key_Return, false);
+    QApplication::sendEvent(&b, &p);
+    for (int i = 0; i < 5; ++i) {
+        QKeyEvent r = Tasto(QEvent::KeyPress, Qt::Key_Return, true);
+        QApplication::sendEvent(&b, &r);
+    }
+    QCOMPARE(spia.count(), 1);
+    // The caption breaks into lines inside the button instead of being cut.
+    const QFontMetrics fm(b.font());
+    QVERIFY(fm.horizontalAdvance(b.text()) > b.width());
+    const QRect righe = fm.boundingRect(QRect(0, 0, b.width() - 8, 1000), Qt::TextWordWrap | Qt::AlignCenter, b.text());
+    QVERIFY(righe.height() <= b.height());
+}
+
+void TestCornice::domandaVera_data()
+{
+    QTest::addColumn<bool>("si");
+    QTest::newRow("Sì") << true;
+    QTest::newRow("No") << false;
+}
+
+void TestCornice::domandaVera()
+{
+    QFETCH(bool, si);
+    DialoghiQt dialoghi;
+    bool visto = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        visto = true;
+        QCOMPARE(box->windowTitle(), QStringLiteral("Le spartelle"));
+        QCOMPARE(box->text(), QStringLiteral("Vuoi uscire dal programma?"));
+        QCOMPARE(box->icon(), QMessageBox::Question);
+        QCOMPARE(box->buttons().size(), 2);
+        QCOMPARE(box->button(QMessageBox::Yes)->text(), QStringLiteral("Sì"));
+        QCOMPARE(box->button(QMessageBox::No)->text(), QStringLiteral("No"));
+        QCOMPARE(box->defaultButton(), box->button(QMessageBox::Yes));
+        if (si)
+            QTest::keyClick(box, Qt::Key_Return); // the default button
+        else
+            box->button(QMessageBox::No)->click();
+    });
+    QCOMPARE(dialoghi.ChiediSiNo(QStringLiteral("Vuoi uscire dal programma?")), si);
+    QVERIFY(visto);
+}
+
+void TestCornice::informazioneVera()
+{
+    DialoghiQt dialoghi;
+    bool visto = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        visto = true;
+        QCOMPARE(box->windowTitle(), QStringLiteral("Le spartelle"));
+        QCOMPARE(box->icon(), QMessageBox::Information);
+        QCOMPARE(box->buttons().size(), 1);
+        QCOMPARE(box->buttons().first()->text(), QStringLiteral("OK"));
+        box->buttons().first()->click();
+    });
+    dialoghi.Informa(QStringLiteral("riga 1\r\nriga 2"));
+    QVERIFY(visto);
+}
+
+void TestCornice::riproduttoreSenzaFile()
+{
+    QTemporaryDir cartella;
+    const QString rotto = cartella.filePath(QStringLiteral("rotto.wav"));
+    QFile f(rotto);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("RIFF\0\0\0\0WAVEjunk", 16);
+    f.close();
+    RiproduttoreQt r({cartella.filePath(QStringLiteral("manca.wav")), rotto});
+    // Missing, damaged and never-loaded files are silence, and playing
+    // returns at once whatever the audio device does.
+    for (int i = 0; i < 3; ++i) {
+        r.Suona(cartella.filePath(QStringLiteral("manca.wav")));
+        r.Suona(rotto);
+        r.Suona(QStringLiteral("/non/esiste.wav"));
+    }
+    QTest::qWait(50);
+    r.Suona(rotto);
+}
+
+QTEST_MAIN(TestCornice)
+#include "TestCornice.moc"

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs what building and running the program needs on Debian or Ubuntu,
+# only the packages that are missing, through sudo when not root.
+set -euo pipefail
+
+pacchetti=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev
+  qt6-translations-l10n fonts-liberation
+  xvfb xauth x11-utils xdotool imagemagick
+)
+
+mancanti=()
+for p in "${pacchetti[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    mancanti+=("$p")
+  fi
+done
+
+if [ ${#mancanti[@]} -gt 0 ]; then
+  echo "Installing: ${mancanti[*]}"
+  if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${mancanti[@]}"
+fi
