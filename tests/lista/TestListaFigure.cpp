@@ -47,6 +47,7 @@ private slots:
     void Guaste();
     void FileMancante();
     void FileIlleggibile();
+    void ListaConsegnata();
 };
 
 void TestListaFigure::Buone_data()
@@ -208,6 +209,13 @@ void TestListaFigure::FileIlleggibile()
     QCOMPARE(lista.Errore(),
              QStringLiteral("Il file parti/lista.txt non si può leggere: senza di esso l'esercizio non sa quale "
                             "frazione mostra ciascun disegno."));
+}
+
+void TestListaFigure::ListaConsegnata()
+{
+    // The list that ships with the program reads as the screen reads it.
+    ListaFigure lista;
+    QVERIFY2(lista.Leggi(QStringLiteral(SPARTELLE_SORGENTI "/content")), qPrintable(lista.Errore()));
 }
 
 QTEST_GUILESS_MAIN(TestListaFigure)
