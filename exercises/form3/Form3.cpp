@@ -1,0 +1,60 @@
+#include "exercises/form3/Form3.h"
+
+#include "exercises/form3/EtichettaNome.h"
+#include "frame/CasellaRisposta.h"
+#include "frame/CaselleFrazione.h"
+#include "frame/LeggiNumero.h"
+#include "frame/Twips.h"
+
+Form3::Form3(Ambiente &ambiente, Navigazione &navigazione, QWidget *parent)
+    : FormEsercizio(ambiente, navigazione, Entrata::AllAttivazione, parent)
+{
+    setObjectName(QStringLiteral("Form3"));
+
+    Label3 = new EtichettaNome(Twips::Grassetto("MS Sans Serif", 24), Area());
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setGeometry(Twips::Rett(240, 480, 6375, 855));
+
+    m_caselle = new CaselleFrazione(Area(), 2520, 1920, 3120, 2040, 3840, 2880);
+    Text1 = m_caselle->Text1;
+    Text2 = m_caselle->Text2;
+    Line1 = m_caselle->Line1;
+    connect(m_caselle, &CaselleFrazione::InvioNumeratore, this, &Form3::VerificaNumeratore);
+    connect(m_caselle, &CaselleFrazione::InvioDenominatore, this, &Form3::VerificaDenominatore);
+}
+
+void Form3::NuovaDomanda()
+{
+    m_caselle->Svuota(true);
+    m_domanda.NuovaDomanda(Amb().caso);
+    ImpostaSfondo(m_domanda.Sfondo);
+    Label3->ImpostaNome(m_domanda.Nome());
+}
+
+void Form3::VerificaNumeratore()
+{
+    switch (m_domanda.InvioNumeratore(LeggiNumero(Text1->text()))) {
+    case DomandaForm3::Esito::Errato:
+        SequenzaErrata();
+        break;
+    case DomandaForm3::Esito::Avanzato:
+        m_caselle->NumeratoreAccettato();
+        break;
+    default:
+        break;
+    }
+}
+
+void Form3::VerificaDenominatore()
+{
+    switch (m_domanda.InvioDenominatore(LeggiNumero(Text2->text()))) {
+    case DomandaForm3::Esito::Errato:
+        SequenzaErrata();
+        break;
+    case DomandaForm3::Esito::Esatto:
+        SequenzaEsatta();
+        break;
+    default:
+        break;
+    }
+}
