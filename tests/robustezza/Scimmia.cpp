@@ -123,7 +123,7 @@ QString Scimmia::TestoQualsiasi()
     return t;
 }
 
-Scimmia::Evento Scimmia::Agisci(QMainWindow *schermo, const Suggeritore &giusta)
+Scimmia::Evento Scimmia::Agisci(QMainWindow *schermo, const Suggeritore &giusta, const Guida &guida)
 {
     Evento e;
     if (QApplication::activePopupWidget() && ChiudiTendine()) {
@@ -136,8 +136,11 @@ Scimmia::Evento Scimmia::Agisci(QMainWindow *schermo, const Suggeritore &giusta)
     const bool tastiera = barra->activeAction() || barra->hasFocus();
 
     Tipo tipo;
+    QWidget *utile = guida ? guida() : nullptr;
     if (m_appenaScrittoGiusto && Probabile(0.6)) {
         tipo = Tipo::Invio;
+    } else if (utile && Probabile(0.15)) {
+        tipo = Tipo::ClicUtile;
     } else {
         static const double pesi[] = {
             18, 3, 2, 4,       // clicks
@@ -152,6 +155,7 @@ Scimmia::Evento Scimmia::Agisci(QMainWindow *schermo, const Suggeritore &giusta)
 
     switch (tipo) {
     case Tipo::Clic: e = Clic(schermo, 1, false); break;
+    case Tipo::ClicUtile: e = Clic(schermo, 1, false, utile); break;
     case Tipo::ClicDoppio: e = Clic(schermo, 2, false); break;
     case Tipo::ClicDestro: e = Clic(schermo, 1, true); break;
     case Tipo::ClicVuoto: e = ClicVuoto(schermo); break;
@@ -230,13 +234,16 @@ Scimmia::Evento Scimmia::Agisci(QMainWindow *schermo, const Suggeritore &giusta)
     return e;
 }
 
-Scimmia::Evento Scimmia::Clic(QMainWindow *schermo, int volte, bool destro)
+Scimmia::Evento Scimmia::Clic(QMainWindow *schermo, int volte, bool destro, QWidget *su)
 {
     Evento e;
     QList<QWidget *> bersagli;
-    for (QWidget *w : schermo->centralWidget()->findChildren<QWidget *>())
-        if (!w->isWindow() && w->isVisibleTo(schermo) && w->width() > 0 && w->height() > 0)
-            bersagli << w;
+    if (su)
+        bersagli << su;
+    else
+        for (QWidget *w : schermo->centralWidget()->findChildren<QWidget *>())
+            if (!w->isWindow() && w->isVisibleTo(schermo) && w->width() > 0 && w->height() > 0)
+                bersagli << w;
     if (bersagli.isEmpty())
         return ClicVuoto(schermo);
     QWidget *w = bersagli[Intero(0, int(bersagli.size()) - 1)];
@@ -252,7 +259,7 @@ Scimmia::Evento Scimmia::Clic(QMainWindow *schermo, int volte, bool destro)
                              w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName())
                         .arg(dentro.x())
                         .arg(dentro.y());
-    e.puoRispondere = !destro;
+    e.risposte = destro ? 0 : volte;
     return e;
 }
 
@@ -263,7 +270,7 @@ Scimmia::Evento Scimmia::ClicVuoto(QMainWindow *schermo)
     const QPoint p(Intero(area.left(), area.right()), Intero(area.top(), area.bottom()));
     QTest::mouseClick(schermo->windowHandle(), Qt::LeftButton, {}, p);
     e.descrizione = QStringLiteral("click at %1,%2").arg(p.x()).arg(p.y());
-    e.puoRispondere = true;
+    e.risposte = 1;
     return e;
 }
 
@@ -282,7 +289,7 @@ Scimmia::Evento Scimmia::Tasto(QMainWindow *schermo, Tipo tipo)
         QTest::sendKeyEvent(QTest::Press, finestra, t.codice, QString::fromLatin1(t.testo), mod);
         QTest::sendKeyEvent(QTest::Release, finestra, t.codice, QString::fromLatin1(t.testo), mod);
         e.descrizione = t.codice == Qt::Key_Enter ? QStringLiteral("keypad Enter") : QStringLiteral("Enter");
-        e.puoRispondere = true;
+        e.risposte = 1;
         return e;
     case Tipo::InvioTenuto: {
         // As X11 reports a held key: the press, then release and press
@@ -295,7 +302,7 @@ Scimmia::Evento Scimmia::Tasto(QMainWindow *schermo, Tipo tipo)
         }
         QTest::simulateEvent(finestra, false, Qt::Key_Return, {}, QStringLiteral("\r"), false);
         e.descrizione = QStringLiteral("Enter held down (%1 repeats)").arg(ripetizioni);
-        e.puoRispondere = true;
+        e.risposte = 1;
         return e;
     }
     case Tipo::Tabulazione:
@@ -340,7 +347,7 @@ Scimmia::Evento Scimmia::Tasto(QMainWindow *schermo, Tipo tipo)
                              azione == QTest::Press ? QStringLiteral("pressed")
                              : azione == QTest::Release ? QStringLiteral("released")
                                                         : QStringLiteral("pressed and released"));
-    e.puoRispondere = Conferma(t.codice);
+    e.risposte = Conferma(t.codice) ? 1 : 0;
     return e;
 }
 
@@ -356,6 +363,7 @@ Scimmia::Evento Scimmia::Scrivi(QMainWindow *schermo, const QString &testo, bool
             c += testo.at(++i);
         QTest::sendKeyEvent(QTest::Click, finestra, CodiceDi(c.at(0)), c, Qt::NoModifier);
     }
+    e.risposte = int(testo.count(QLatin1Char(' ')));
     e.descrizione = QStringLiteral("typed%1 \"%2\"")
                         .arg(selezionaPrima ? QStringLiteral(" over everything") : QString(), testo);
     return e;

@@ -27,15 +27,20 @@ public:
         Azzera, Informazioni, Esci, Riattiva,
         // An item of a pop-up menu, or Escape to close it.
         Tendina,
+        // A click on the control that takes the question one step on (a
+        // cell still to colour, the button that confirms).
+        ClicUtile,
     };
 
     struct Evento
     {
         Tipo tipo = Tipo::Clic;
         QString descrizione;
-        // A click or a key that may press a button or confirm a box: the
-        // only events that may end in an answer.
-        bool puoRispondere = false;
+        // How many answers the event may give at most: a click or a key
+        // that presses a button or confirms a box gives one, a double
+        // click two, typed text one for each blank (the space bar presses
+        // the button that has the focus); every other event none.
+        int risposte = 0;
         // The menu bar had the keyboard before the event (after Alt), so a
         // key may have run one of its items.
         bool tastieraSulMenu = false;
@@ -44,13 +49,16 @@ public:
     // The text that would be the right answer in a box, empty when there is
     // none to give.
     using Suggeritore = std::function<QString(QWidget *casella)>;
+    // The control whose click takes the question one step on; null when
+    // there is none.
+    using Guida = std::function<QWidget *()>;
 
     explicit Scimmia(std::uint64_t seme) : m_motore(seme) {}
 
     // One random event on "schermo"; pending pop-up menus are dealt with
     // first. The next event after a right answer was typed is more often
     // Enter, as a child confirms what it typed.
-    Evento Agisci(QMainWindow *schermo, const Suggeritore &giusta);
+    Evento Agisci(QMainWindow *schermo, const Suggeritore &giusta, const Guida &guida = {});
 
     std::mt19937_64 &Motore() { return m_motore; }
     int Intero(int da, int a) { return std::uniform_int_distribution<int>(da, a)(m_motore); }
@@ -60,7 +68,7 @@ public:
     QString TestoQualsiasi();
 
 private:
-    Evento Clic(QMainWindow *schermo, int volte, bool destro);
+    Evento Clic(QMainWindow *schermo, int volte, bool destro, QWidget *su = nullptr);
     Evento ClicVuoto(QMainWindow *schermo);
     Evento Tasto(QMainWindow *schermo, Tipo tipo);
     Evento Scrivi(QMainWindow *schermo, const QString &testo, bool selezionaPrima);
