@@ -15,6 +15,11 @@ CasellaRisposta::CasellaRisposta(QWidget *parent)
     setAlignment(Qt::AlignCenter);
 }
 
+void CasellaRisposta::Svuota()
+{
+    setText(QString());
+}
+
 void CasellaRisposta::keyPressEvent(QKeyEvent *event)
 {
     if (EInvio(event)) {

@@ -13,6 +13,12 @@ class CasellaRisposta : public QLineEdit
 public:
     explicit CasellaRisposta(QWidget *parent = nullptr);
 
+    // Empties the box for a new question and forgets its editing history:
+    // QLineEdit::clear() is itself an edit that Ctrl+Z undoes, so the last
+    // answer could be brought back into the new question's box, and the
+    // history would grow with every question of a long visit.
+    void Svuota();
+
 signals:
     void InvioRilasciato();
 

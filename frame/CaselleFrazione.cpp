@@ -33,8 +33,8 @@ CaselleFrazione::CaselleFrazione(QWidget *area, int sinistra, int altoNumeratore
 
 void CaselleFrazione::Svuota(bool numeratoreAperto)
 {
-    Text1->clear();
-    Text2->clear();
+    Text1->Svuota();
+    Text2->Svuota();
     Text1->setEnabled(numeratoreAperto);
     Text2->setEnabled(false);
     if (numeratoreAperto)

@@ -27,7 +27,7 @@ Form5::Form5(Ambiente &ambiente, Navigazione &navigazione, QWidget *parent)
 void Form5::NuovaDomanda()
 {
     m_domanda.NuovaDomanda(Amb().caso);
-    Text1->clear();
+    Text1->Svuota();
     Label3->setText(m_domanda.Testo());
 }
 

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "DialoghiCopione.h"
+
+#include "app/Navigatore.h"
+#include "frame/Ambiente.h"
+#include "frame/GeneratoreCasuale.h"
+#include "frame/Punteggio.h"
+#include "frame/RiproduttoreQt.h"
+#include "frame/Suoni.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+class FormEsercizio;
+
+// The program as it runs, over a chosen content folder: the five screens,
+// the real random generator (seeded) and the real sound player, which
+// preloads the folder's WAV files through QSoundEffect. Only the message
+// boxes are scripted; a real modal window, should one open, is recorded in
+// Modali and closed, so a test fails instead of hanging.
+class ProgrammaVero : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ProgrammaVero(const QString &cartella, std::uint64_t seme = 1);
+    ~ProgrammaVero() override;
+
+    // Opens exercise "numero" from a fresh menu and waits until it has been
+    // entered. Null when it did not stay open (it went back to the menu).
+    FormEsercizio *ApriEsercizio(int numero);
+
+    GeneratoreCasuale caso;
+    Punteggio punteggio;
+    RiproduttoreQt riproduttore;
+    Suoni suoni;
+    DialoghiCopione dialoghi;
+    QString cartella;
+    Ambiente ambiente;
+    Navigatore navigatore;
+    QStringList Modali;
+
+private:
+    QTimer m_guardia;
+};
