@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang in their own tree (build/fuzz) and
 # runs each for a bounded time, starting from the committed seeds in
-# tools/fuzz/corpus/<target>. A crash, a sanitizer report, a broken promise
+# tools/fuzz/corpus/<target>, with the flags of tools/fuzz/<target>.opzioni
+# if there is one. A crash, a sanitizer report, a broken promise
 # (the targets abort on one) or a hang fails the run. Inputs that fail are
 # kept in build/fuzz/artefatti.
 #   FUZZ_SECONDI: seconds per target (default 60)
@@ -27,14 +28,18 @@ for semi in tools/fuzz/corpus/*/; do
   lavoro="build/fuzz/corpus/$nome"
   mkdir -p "$lavoro"
   registro="build/fuzz/$nome.log"
+  # Options of this target (one libFuzzer flag a line; later ones win).
+  opzioni=()
+  if [ -f "tools/fuzz/$nome.opzioni" ]; then
+    mapfile -t opzioni < <(grep -v '^#' "tools/fuzz/$nome.opzioni" | grep .)
+  fi
   echo "== fuzz_$nome for ${secondi}s"
   stato=0
-  ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0:suppressions=$PWD/tools/sanitizers/asan.supp" \
+  ASAN_OPTIONS="detect_leaks=1:suppressions=$PWD/tools/sanitizers/asan.supp" \
   LSAN_OPTIONS="suppressions=$PWD/tools/sanitizers/lsan.supp" \
   UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$PWD/tools/sanitizers/ubsan.supp" \
-    "$eseguibile" -max_total_time="$secondi" -timeout=10 -rss_limit_mb=2048 \
-      -max_len="$(cat "tools/fuzz/$nome.max_len" 2>/dev/null || echo 4096)" \
-      -print_final_stats=1 -artifact_prefix="$artefatti/$nome-" \
+    "$eseguibile" -max_total_time="$secondi" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
+      "${opzioni[@]}" -print_final_stats=1 -artifact_prefix="$artefatti/$nome-" \
       "$lavoro" "$semi" >"$registro" 2>&1 || stato=$?
   esecuzioni="$(grep -oE '^stat::number_of_executed_units: *[0-9]+' "$registro" | grep -oE '[0-9]+$' || true)"
   echo "fuzz_$nome: ${esecuzioni:-?} executions, exit status $stato, corpus $(ls "$lavoro" | wc -l) inputs"
