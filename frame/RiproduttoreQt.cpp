@@ -1,6 +1,7 @@
 #include "frame/RiproduttoreQt.h"
 
-#include <QFileInfo>
+#include "frame/IntestazioneWav.h"
+
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -8,7 +9,9 @@ RiproduttoreQt::RiproduttoreQt(const QStringList &percorsi, QObject *parent)
     : QObject(parent)
 {
     for (const QString &percorso : percorsi) {
-        if (m_effetti.contains(percorso) || !QFileInfo(percorso).isFile())
+        // A file that is not a whole PCM WAV stays silent: loaded, it could
+        // keep the player from ever being destroyed (see IntestazioneWav).
+        if (m_effetti.contains(percorso) || !IntestazioneWav::Riproducibile(percorso))
             continue;
         auto *effetto = new QSoundEffect(this);
         effetto->setSource(QUrl::fromLocalFile(percorso));

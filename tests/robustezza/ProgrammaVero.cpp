@@ -57,7 +57,10 @@ FormEsercizio *ProgrammaVero::ApriEsercizio(int numero)
     QPointer<FormEsercizio> esercizio = qobject_cast<FormEsercizio *>(navigatore.SchermoAperto());
     if (!esercizio)
         return nullptr;
-    (void)QTest::qWaitForWindowActive(esercizio);
+    // A screen that cannot start goes back to the menu while we wait, and is
+    // deleted under our feet: only the guarded pointer is used.
+    if (!QTest::qWaitFor([&] { return !esercizio || esercizio->isActiveWindow(); }, 5000) || !esercizio)
+        return nullptr;
     if (!QTest::qWaitFor([&] { return !esercizio || esercizio->Entrato(); }, 5000) || !esercizio)
         return nullptr;
     QCoreApplication::processEvents();
