@@ -1,0 +1,130 @@
+#include "Banco.h"
+
+#include "app/FormAvvio.h"
+#include "app/FormMenu.h"
+#include "exercises/form5/Form5.h"
+#include "frame/CasellaRisposta.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QTest>
+
+// What a screen reader finds on each screen: a name for every control the
+// child meets, the screen's own name, and which face is showing.
+class TestAccessibilita : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void ogniControlloHaUnNome_data();
+    void ogniControlloHaUnNome();
+    void voltoCheSiVede();
+
+private:
+    QWidget *Schermo(const QString &quale);
+    static QString Descrizione(QWidget *w)
+    {
+        return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description);
+    }
+
+    std::unique_ptr<Banco> m_banco;
+};
+
+void TestAccessibilita::init()
+{
+    m_banco = std::make_unique<Banco>(QStringLiteral("/prog"));
+    m_banco->Registra(5, [](Ambiente &a, Navigazione &nav) { return new Form5(a, nav); });
+}
+
+void TestAccessibilita::cleanup()
+{
+    QVERIFY(m_banco->dialoghi.Inattese.isEmpty());
+    QVERIFY(m_banco->Modali.isEmpty());
+    m_banco.reset();
+}
+
+QWidget *TestAccessibilita::Schermo(const QString &quale)
+{
+    if (quale == QLatin1String("titolo")) {
+        QWidget *w = m_banco->navigatore.Avvia();
+        return QTest::qWaitForWindowActive(w) ? w : nullptr;
+    }
+    if (quale == QLatin1String("menu")) {
+        m_banco->navigatore.VaiAlMenu(nullptr);
+        QWidget *w = m_banco->navigatore.SchermoAperto();
+        return w && QTest::qWaitForWindowActive(w) ? w : nullptr;
+    }
+    return m_banco->ApriEsercizio(quale.mid(4).toInt());
+}
+
+void TestAccessibilita::ogniControlloHaUnNome_data()
+{
+    QTest::addColumn<QString>("schermo");
+    QTest::addColumn<QString>("nome");
+    QTest::newRow("titolo") << "titolo" << "Le spartelle: schermata iniziale";
+    QTest::newRow("menu") << "menu" << "Le spartelle: menù";
+    QTest::newRow("Form5") << "form5" << "Le spartelle: trova la frazione di un numero";
+}
+
+void TestAccessibilita::ogniControlloHaUnNome()
+{
+    QFETCH(QString, schermo);
+    QFETCH(QString, nome);
+    QWidget *w = Schermo(schermo);
+    QVERIFY(w);
+    QAccessibleInterface *radice = QAccessible::queryAccessibleInterface(w);
+    QVERIFY(radice);
+    QCOMPARE(radice->text(QAccessible::Name), nome);
+
+    // Every button, picture, box, menu item and caption in the tree, hidden
+    // ones included (a hidden face is still there for the next answer).
+    const QList<QAccessible::Role> conNome = {
+        QAccessible::PushButton, QAccessible::Graphic, QAccessible::EditableText,
+        QAccessible::MenuItem, QAccessible::StaticText, QAccessible::MenuBar, QAccessible::CheckBox};
+    QList<QAccessibleInterface *> daVedere{radice};
+    int visti = 0;
+    while (!daVedere.isEmpty()) {
+        QAccessibleInterface *i = daVedere.takeFirst();
+        for (int c = 0; c < i->childCount(); ++c)
+            if (QAccessibleInterface *figlio = i->child(c))
+                daVedere << figlio;
+        if (!conNome.contains(i->role()))
+            continue;
+        ++visti;
+        const QObject *o = i->object();
+        QVERIFY2(!i->text(QAccessible::Name).trimmed().isEmpty(),
+                 qPrintable(QStringLiteral("no name for %1").arg(o ? o->objectName() : QString::number(i->role()))));
+    }
+    QVERIFY(visti > 0);
+}
+
+void TestAccessibilita::voltoCheSiVede()
+{
+    m_banco->caso.AccodaEstrai(14, 1, 1); // the menu's background
+    auto *f = qobject_cast<Form5 *>(m_banco->ApriEsercizio(5));
+    QVERIFY(f);
+    const QString si = QStringLiteral("si vede"), no = QStringLiteral("non si vede");
+    // On entry the sad face lies on top of the laughing one.
+    QCOMPARE(Descrizione(f->ComandoIconaNo), si);
+    QCOMPARE(Descrizione(f->ComandoIconaSi), no);
+
+    const QString giusto = QString::number(f->Domanda().Atteso());
+    Banco::Scrivi(f->Text1, giusto + QStringLiteral("1"));
+    QCOMPARE(Descrizione(f->ComandoIconaNo), si);
+    QCOMPARE(Descrizione(f->ComandoIconaSi), no);
+
+    Banco::Scrivi(f->Text1, giusto);
+    QCOMPARE(Descrizione(f->ComandoIconaNo), no);
+    QCOMPARE(Descrizione(f->ComandoIconaSi), si);
+    // The counts read as the child sees them, the blank included.
+    QCOMPARE(QAccessible::queryAccessibleInterface(f->EtichettaEsatti)->text(QAccessible::Name), QStringLiteral(" 1"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(f->EtichettaErrati)->text(QAccessible::Name), QStringLiteral(" 1"));
+
+    Banco::Scrivi(f->Text1, QStringLiteral("0"));
+    QCOMPARE(Descrizione(f->ComandoIconaNo), si);
+    QCOMPARE(Descrizione(f->ComandoIconaSi), no);
+}
+
+QTEST_MAIN(TestAccessibilita)
+#include "TestAccessibilita.moc"
