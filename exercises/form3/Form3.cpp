@@ -35,6 +35,13 @@ Form3::Form3(Ambiente &ambiente, Navigazione &navigazione, QWidget *parent)
 
     connect(Text1, &CasellaRisposta::InvioRilasciato, this, &Form3::VerificaNumeratore);
     connect(Text2, &CasellaRisposta::InvioRilasciato, this, &Form3::VerificaDenominatore);
+
+    setAccessibleName(QStringLiteral("Le spartelle: dalle parole alla frazione"));
+    Label3->setAccessibleDescription(QStringLiteral("domanda"));
+    Text1->setAccessibleName(QStringLiteral("numeratore"));
+    Text1->setAccessibleDescription(QStringLiteral("scrivi il numeratore e premi Invio"));
+    Text2->setAccessibleName(QStringLiteral("denominatore"));
+    Text2->setAccessibleDescription(QStringLiteral("scrivi il denominatore e premi Invio"));
 }
 
 void Form3::NuovaDomanda()

@@ -2,6 +2,8 @@
 
 #include "app/FormAvvio.h"
 #include "app/FormMenu.h"
+#include "exercises/form3/Form3.h"
+#include "exercises/form4/Form4.h"
 #include "exercises/form5/Form5.h"
 #include "frame/CasellaRisposta.h"
 
@@ -34,6 +36,8 @@ private:
 void TestAccessibilita::init()
 {
     m_banco = std::make_unique<Banco>(QStringLiteral("/prog"));
+    m_banco->Registra(3, [](Ambiente &a, Navigazione &nav) { return new Form3(a, nav); });
+    m_banco->Registra(4, [](Ambiente &a, Navigazione &nav) { return new Form4(a, nav); });
     m_banco->Registra(5, [](Ambiente &a, Navigazione &nav) { return new Form5(a, nav); });
 }
 
@@ -64,6 +68,8 @@ void TestAccessibilita::ogniControlloHaUnNome_data()
     QTest::addColumn<QString>("nome");
     QTest::newRow("titolo") << "titolo" << "Le spartelle: schermata iniziale";
     QTest::newRow("menu") << "menu" << "Le spartelle: menù";
+    QTest::newRow("Form3") << "form3" << "Le spartelle: dalle parole alla frazione";
+    QTest::newRow("Form4") << "form4" << "Le spartelle: colora la parte frazionaria";
     QTest::newRow("Form5") << "form5" << "Le spartelle: trova la frazione di un numero";
 }
 
@@ -77,11 +83,8 @@ void TestAccessibilita::ogniControlloHaUnNome()
     QVERIFY(radice);
     QCOMPARE(radice->text(QAccessible::Name), nome);
 
-    // Every button, picture, box, menu item and caption in the tree, hidden
-    // ones included (a hidden face is still there for the next answer).
-    const QList<QAccessible::Role> conNome = {
-        QAccessible::PushButton, QAccessible::Graphic, QAccessible::EditableText,
-        QAccessible::MenuItem, QAccessible::StaticText, QAccessible::MenuBar, QAccessible::CheckBox};
+    // Every element in the tree, hidden ones included (a hidden face is
+    // still there for the next answer).
     QList<QAccessibleInterface *> daVedere{radice};
     int visti = 0;
     while (!daVedere.isEmpty()) {
@@ -89,8 +92,6 @@ void TestAccessibilita::ogniControlloHaUnNome()
         for (int c = 0; c < i->childCount(); ++c)
             if (QAccessibleInterface *figlio = i->child(c))
                 daVedere << figlio;
-        if (!conNome.contains(i->role()))
-            continue;
         ++visti;
         const QObject *o = i->object();
         QVERIFY2(!i->text(QAccessible::Name).trimmed().isEmpty(),

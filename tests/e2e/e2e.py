@@ -189,7 +189,7 @@ class Gioco:
             raise L.Fallito(f"after a {'right' if giusta else 'wrong'} answer the sound card got "
                             f"{suono} (likeness {sicuro:.2f}, {durata:.2f} s)")
         f = self.lettore.finestra(es.finestra)
-        img = self.foto(type(es).__name__.lower() if giusta else None)
+        img = self.foto(type(es).__name__.lower() if giusta and es.foto_dopo_giusta else None)
         self.controlla_volto_pixel(img, self.volto(f))
         passo(f"{es.titolo}: {'right' if giusta else 'wrong'} answer -> counts {attesi}, "
               f"{faccia.nome}, sound {suono} (likeness {sicuro:.2f})")

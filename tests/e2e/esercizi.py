@@ -43,6 +43,9 @@ def leggi_lista(percorso):
 class Esercizio:
     titolo = ""      # the caption of its menu button
     cartella = None  # the content folder it reads
+    # The screenshot of the screen is taken after the right answer, unless
+    # the screen takes a more telling one itself.
+    foto_dopo_giusta = True
 
     def __init__(self, contenuti):
         self.contenuti = contenuti
@@ -133,10 +136,18 @@ class DueCaselle(Esercizio):
         scrivi(gioco.env, str(q["d"]))
         tasto(gioco.env, "Return")
 
+    # Whether a new question opens the numerator box at once (it waits for
+    # the colouring on one screen).
+    apre_numeratore = True
+
     def dopo_giusta(self, gioco, f, q):
         t1, t2 = self.numeratore(f), self.denominatore(f)
         if t1.testo or t2.testo or t2.attivo:
             raise Fallito(f"the next question does not start afresh: {t1.riga()} / {t2.riga()}")
+        if self.apre_numeratore and not (t1.attivo and t1.fuoco):
+            raise Fallito("the numerator box is not ready for the next question")
+        if not self.apre_numeratore and t1.attivo:
+            raise Fallito("the numerator box is open before the colouring")
         return self.domanda(f)
 
 
@@ -152,12 +163,6 @@ class Form2(DueCaselle):
         n, d = leggi_lista(os.path.join(self.contenuti, "parti", "lista.txt"))[int(m.group(1))]
         return {"firma": disegno.descrizione, "n": n, "d": d}
 
-    def dopo_giusta(self, gioco, f, q):
-        nuova = super().dopo_giusta(gioco, f, q)
-        if not (self.numeratore(f).attivo and self.numeratore(f).fuoco):
-            raise Fallito("the numerator box is not ready for the next drawing")
-        return nuova
-
 
 class Form3(DueCaselle):
     titolo = "dalle parole alla frazione"
@@ -168,8 +173,6 @@ class Form3(DueCaselle):
         if testo.startswith("un  "):
             raise Fallito(f"this screen writes one as «uno»: {testo!r}")
         return {"firma": testo, "n": n, "d": d}
-
-    dopo_giusta = Form2.dopo_giusta
 
 
 class Form4(DueCaselle):
@@ -209,15 +212,17 @@ class Form4(DueCaselle):
         gioco.passo_muto(lambda: clic(gioco.env, f.uno(ruolo="push button", nome="Conferma la parte colorata")),
                          lambda f: self.numeratore(f).attivo and self.numeratore(f).fuoco,
                          "the numerator box opening after the colouring is confirmed")
+        gioco.foto("form4")
 
     def indovina(self, gioco, f, q):
         self.prepara(gioco, f, q)
         super().indovina(gioco, f, q)
 
+    apre_numeratore = False
+    foto_dopo_giusta = False
+
     def dopo_giusta(self, gioco, f, q):
         nuova = super().dopo_giusta(gioco, f, q)
-        if self.numeratore(f).attivo:
-            raise Fallito("the numerator box is open before the colouring")
         if any(c.descrizione != "bianca" for c in self.celle(f)):
             raise Fallito("the new figure is not all white")
         return nuova
