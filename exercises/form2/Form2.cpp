@@ -1,0 +1,58 @@
+#include "exercises/form2/Form2.h"
+
+#include "frame/CasellaRisposta.h"
+#include "frame/CaselleFrazione.h"
+#include "frame/Dialoghi.h"
+#include "frame/LeggiNumero.h"
+#include "frame/RiquadroImmagine.h"
+#include "frame/Twips.h"
+
+Form2::Form2(Ambiente &ambiente, Navigazione &navigazione, QWidget *parent)
+    : FormEsercizio(ambiente, navigazione, Entrata::AllAttivazione, parent)
+{
+    setObjectName(QStringLiteral("Form2"));
+
+    Image1 = new RiquadroImmagine(Area());
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(Twips::Rett(240, 120, 4005, 4005));
+
+    m_caselle = new CaselleFrazione(Area(), 5160, 1320, 2520, 4680, 6480, 2280);
+    Text1 = m_caselle->Text1;
+    Line1 = m_caselle->Line1;
+    Text2 = m_caselle->Text2;
+    connect(m_caselle, &CaselleFrazione::InvioNumeratore, this, &Form2::VerificaNumeratore);
+    connect(m_caselle, &CaselleFrazione::InvioDenominatore, this, &Form2::VerificaDenominatore);
+}
+
+bool Form2::Preparazione()
+{
+    if (m_domanda.PreparaLista(Amb().cartella))
+        return true;
+    Amb().dialoghi.Avvisa(m_domanda.Lista().Errore());
+    return false;
+}
+
+void Form2::NuovaDomanda()
+{
+    m_caselle->Svuota(true);
+    m_domanda.NuovaDomanda(Amb().caso);
+    ImpostaSfondo(m_domanda.Sfondo);
+    Image1->Carica(m_domanda.Percorso(Amb().cartella), m_domanda.NomeFile());
+}
+
+void Form2::VerificaNumeratore()
+{
+    if (!m_domanda.VerificaNumeratore(LeggiNumero(Text1->text()))) {
+        SequenzaErrata();
+        return;
+    }
+    m_caselle->NumeratoreAccettato();
+}
+
+void Form2::VerificaDenominatore()
+{
+    if (m_domanda.VerificaDenominatore(LeggiNumero(Text2->text())))
+        SequenzaEsatta();
+    else
+        SequenzaErrata();
+}
