@@ -2,10 +2,13 @@
 
 #include "app/FormAvvio.h"
 #include "app/FormMenu.h"
+#include "exercises/form1/Form1.h"
+#include "exercises/form2/Form2.h"
 #include "exercises/form3/Form3.h"
 #include "exercises/form4/Form4.h"
 #include "exercises/form5/Form5.h"
 #include "frame/CasellaRisposta.h"
+#include "frame/RiquadroImmagine.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -22,6 +25,8 @@ private slots:
     void ogniControlloHaUnNome_data();
     void ogniControlloHaUnNome();
     void voltoCheSiVede();
+    void disegnoDescritto_data();
+    void disegnoDescritto();
 
 private:
     QWidget *Schermo(const QString &quale);
@@ -35,7 +40,9 @@ private:
 
 void TestAccessibilita::init()
 {
-    m_banco = std::make_unique<Banco>(QStringLiteral("/prog"));
+    m_banco = std::make_unique<Banco>();
+    m_banco->Registra(1, [](Ambiente &a, Navigazione &nav) { return new Form1(a, nav); });
+    m_banco->Registra(2, [](Ambiente &a, Navigazione &nav) { return new Form2(a, nav); });
     m_banco->Registra(3, [](Ambiente &a, Navigazione &nav) { return new Form3(a, nav); });
     m_banco->Registra(4, [](Ambiente &a, Navigazione &nav) { return new Form4(a, nav); });
     m_banco->Registra(5, [](Ambiente &a, Navigazione &nav) { return new Form5(a, nav); });
@@ -68,6 +75,8 @@ void TestAccessibilita::ogniControlloHaUnNome_data()
     QTest::addColumn<QString>("nome");
     QTest::newRow("titolo") << "titolo" << "Le spartelle: schermata iniziale";
     QTest::newRow("menu") << "menu" << "Le spartelle: menù";
+    QTest::newRow("Form1") << "form1" << "Le spartelle: scopri se l'unità è divisa in parti uguali";
+    QTest::newRow("Form2") << "form2" << "Le spartelle: osserva il disegno e scrivi la frazione";
     QTest::newRow("Form3") << "form3" << "Le spartelle: dalle parole alla frazione";
     QTest::newRow("Form4") << "form4" << "Le spartelle: colora la parte frazionaria";
     QTest::newRow("Form5") << "form5" << "Le spartelle: trova la frazione di un numero";
@@ -125,6 +134,34 @@ void TestAccessibilita::voltoCheSiVede()
     Banco::Scrivi(f->Text1, QStringLiteral("0"));
     QCOMPARE(Descrizione(f->ComandoIconaNo), si);
     QCOMPARE(Descrizione(f->ComandoIconaSi), no);
+}
+
+void TestAccessibilita::disegnoDescritto_data()
+{
+    QTest::addColumn<QString>("cartella");
+    QTest::addColumn<QString>("descrizione");
+    QTest::newRow("shown") << QString() << "s7.jpg";
+    QTest::newRow("missing") << "/nessuna/cartella" << "Immagine mancante sino/s7.jpg";
+}
+
+void TestAccessibilita::disegnoDescritto()
+{
+    QFETCH(QString, cartella);
+    QFETCH(QString, descrizione);
+    if (!cartella.isEmpty()) {
+        m_banco = std::make_unique<Banco>(cartella);
+        m_banco->Registra(1, [](Ambiente &a, Navigazione &nav) { return new Form1(a, nav); });
+    }
+    m_banco->caso.AccodaEstrai(14, 1, 1); // the menu's background
+    m_banco->caso.AccodaEstrai(18, 1, 1); // the screen's background
+    m_banco->caso.AccodaEstrai(2, 0, 1);  // equal parts
+    m_banco->caso.AccodaEstrai(35, 1, 7);
+    auto *f = qobject_cast<Form1 *>(m_banco->ApriEsercizio(1));
+    QVERIFY(f);
+    QAccessibleInterface *i = QAccessible::queryAccessibleInterface(f->Image1);
+    QCOMPARE(i->role(), QAccessible::Graphic);
+    QCOMPARE(i->text(QAccessible::Name), QStringLiteral("disegno"));
+    QCOMPARE(i->text(QAccessible::Description), descrizione);
 }
 
 QTEST_MAIN(TestAccessibilita)
