@@ -16,6 +16,7 @@ usage: e2e.py --sorgenti DIR --lavoro DIR (--programma FILE | --pacchetto --buil
 """
 
 import argparse
+import fcntl
 import glob
 import os
 import shutil
@@ -31,6 +32,10 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import sessione as S  # noqa: E402
 
 TEMPO_MASSIMO = 420  # seconds for the whole run, stopping everything after
+# The package is a system-wide thing: two runs on one machine (two build
+# trees, say) take turns from installing it to removing it.
+LUCCHETTO = "/tmp/le-spartelle-e2e-pacchetto.lock"
+ATTESA_LUCCHETTO = 300
 
 # Palette16 without black (0), light grey (7) and white (15): the title and
 # the menu backgrounds.
@@ -244,6 +249,8 @@ class Gioco:
         if not si.fuoco:
             raise L.Fallito(f"«Sì» is not the default answer of {domanda!r}")
         self.annota_albero(f"question {domanda}", [box])
+        if domanda == "Vuoi uscire dal programma?":
+            self.foto("uscita")
         L.clic(self.env, si)
         passo(f"«{domanda}» answered «Sì»")
 
@@ -311,8 +318,10 @@ def installa_pacchetto(build, lavoro, sorgenti):
 
     def togli():
         if not c_era:
-            subprocess.run(root + ["apt-get", "remove", "-y", "-q", "-o", "DPkg::Lock::Timeout=300",
-                                   "le-spartelle"], env=env, stdout=subprocess.DEVNULL)
+            r = subprocess.run(root + ["apt-get", "remove", "-y", "-q", "-o", "DPkg::Lock::Timeout=300",
+                                       "le-spartelle"], env=env, stdout=subprocess.DEVNULL)
+            if r.returncode != 0 or installato():
+                raise AssertionError("the package could not be removed again")
             passo("package removed again")
 
     try:
@@ -341,6 +350,23 @@ def installa_pacchetto(build, lavoro, sorgenti):
     return lanciatore, togli
 
 
+def prendi_lucchetto():
+    f = open(LUCCHETTO, "a")
+    try:
+        os.chmod(LUCCHETTO, 0o666)
+    except PermissionError:
+        pass
+    scadenza = time.monotonic() + ATTESA_LUCCHETTO
+    while True:
+        try:
+            fcntl.flock(f, fcntl.LOCK_EX | fcntl.LOCK_NB)
+            return f
+        except BlockingIOError:
+            if time.monotonic() > scadenza:
+                raise AssertionError(f"another run has held {LUCCHETTO} for {ATTESA_LUCCHETTO} s")
+            time.sleep(1)
+
+
 def main():
     a = argparse.ArgumentParser()
     a.add_argument("--sorgenti", required=True)
@@ -367,9 +393,12 @@ def main():
     s = S.Sessione(args.lavoro)
     togli = None
     inizio = time.monotonic()
+    lucchetto = None
     try:
         programma = args.programma
         if args.pacchetto:
+            lucchetto = prendi_lucchetto()
+            signal.alarm(TEMPO_MASSIMO)
             programma, togli = installa_pacchetto(args.build, args.lavoro, args.sorgenti)
         s.apri()
         passo(f"desktop up on {s.env['DISPLAY']}, session bus, accessibility bus, sound server")
@@ -379,6 +408,8 @@ def main():
         s.chiudi()
         if togli:
             togli()
+        if lucchetto:
+            lucchetto.close()
     print(f"e2e: played in {time.monotonic() - inizio:.0f} s; screenshots and the accessibility "
           f"tree in {args.lavoro}")
 

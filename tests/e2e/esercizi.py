@@ -35,7 +35,7 @@ def leggi_lista(percorso):
     label in double quotes may hold a comma), three to a record (label,
     numerator, denominator), record i for drawing i."""
     with open(percorso, encoding="latin-1", newline="") as f:
-        voci = [v.strip() for riga in csv.reader(f) for v in riga]
+        voci = [v.strip() for riga in csv.reader(f) if any(v.strip() for v in riga) for v in riga]
     voci = voci[:240]
     return {i // 3 + 1: (int(voci[i + 1]), int(voci[i + 2])) for i in range(0, len(voci) - 2, 3)}
 
