@@ -17,6 +17,7 @@ usage: e2e.py --sorgenti DIR --lavoro DIR (--programma FILE | --pacchetto --buil
 
 import argparse
 import fcntl
+import filecmp
 import glob
 import os
 import shutil
@@ -335,6 +336,11 @@ def installa_pacchetto(build, lavoro, sorgenti):
             posato = sorted(os.listdir(os.path.join(cartella_programma, sotto)))
             if sorgente != posato:
                 raise AssertionError(f"{cartella_programma}/{sotto} holds {posato}, not {sorgente}")
+            _, diversi, illeggibili = filecmp.cmpfiles(os.path.join(sorgenti, "content", sotto),
+                                                       os.path.join(cartella_programma, sotto), sorgente,
+                                                       shallow=False)
+            if diversi or illeggibili:
+                raise AssertionError(f"{cartella_programma}/{sotto}: {diversi + illeggibili} differ from content/")
         for comando, schema in ((["desktop-file-validate"], "/usr/share/applications/*.desktop"),
                                 (["appstreamcli", "validate", "--no-net"], "/usr/share/metainfo/*.metainfo.xml")):
             propri = [p for p in glob.glob(schema)
