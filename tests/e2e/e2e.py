@@ -47,7 +47,6 @@ SFONDI_MENU = {(0, 0, 128), (0, 128, 0), (0, 128, 128), (128, 0, 0), (128, 0, 12
 SFONDI_ESERCIZI = {(255, 192, 192), (255, 128, 128), (255, 128, 0), (255, 192, 128), (255, 255, 192),
                    (192, 64, 0), (128, 255, 128), (192, 255, 255), (0, 255, 255), (192, 192, 255),
                    (255, 192, 255), (224, 224, 224), (255, 0, 255)}
-CIANO = (0, 255, 255)
 RIDE = "faccia che ride: risposta giusta"
 TRISTE = "faccia triste: risposta sbagliata"
 SUONI_GIUSTI = {"si1.wav", "si2.wav", "si3.wav", "si4.wav"}
@@ -225,8 +224,8 @@ class Gioco:
         f, img, conti = self.risposta(es, f, q, True, conti)
         nuova = es.dopo_giusta(self, f, q)
         dopo = self.sfondo(img, f.uno(ruolo="filler", nome="esercizio"), SFONDI_ESERCIZI, es.titolo)
-        if isinstance(es, __import__("esercizi").Form5) and (sfondo, dopo) != (CIANO, CIANO):
-            raise L.Fallito(f"{es.titolo}: the background is not cyan all along")
+        if es.sfondo_fisso and (sfondo, dopo) != (es.sfondo_fisso, es.sfondo_fisso):
+            raise L.Fallito(f"{es.titolo}: the background {sfondo}, then {dopo}, is not {es.sfondo_fisso} all along")
         passo(f"{es.titolo}: next question {nuova}")
 
         # Back to the menu, through the question.

@@ -41,8 +41,8 @@ def leggi_lista(percorso):
 
 
 class Esercizio:
-    titolo = ""      # the caption of its menu button
-    cartella = None  # the content folder it reads
+    titolo = ""         # the caption of its menu button
+    sfondo_fisso = None  # the one background colour of a screen that keeps it
     # The screenshot of the screen is taken after the right answer, unless
     # the screen takes a more telling one itself.
     foto_dopo_giusta = True
@@ -60,6 +60,7 @@ class Esercizio:
 
 class Form5(Esercizio):
     titolo = "trova la frazione di un numero"
+    sfondo_fisso = (0, 255, 255)
 
     def domanda(self, f):
         testo = f.uno(ruolo="label", descrizione="domanda").nome
@@ -129,10 +130,10 @@ class DueCaselle(Esercizio):
     def indovina(self, gioco, f, q):
         tasto(gioco.env, "ctrl+a", "BackSpace")
         # The right numerator moves on to the denominator, silently.
-        f = gioco.passo_muto(lambda: (scrivi(gioco.env, str(q["n"])), tasto(gioco.env, "Return")),
-                             lambda f: not self.numeratore(f).attivo and self.denominatore(f).fuoco
-                             and self.numeratore(f).testo == str(q["n"]),
-                             "the denominator box taking over after the right numerator")
+        gioco.passo_muto(lambda: (scrivi(gioco.env, str(q["n"])), tasto(gioco.env, "Return")),
+                         lambda f: not self.numeratore(f).attivo and self.denominatore(f).fuoco
+                         and self.numeratore(f).testo == str(q["n"]),
+                         "the denominator box taking over after the right numerator")
         scrivi(gioco.env, str(q["d"]))
         tasto(gioco.env, "Return")
 
@@ -153,7 +154,6 @@ class DueCaselle(Esercizio):
 
 class Form2(DueCaselle):
     titolo = "osserva il disegno e scrivi la frazione"
-    cartella = "parti"
 
     def domanda(self, f):
         disegno = f.uno(ruolo="image", nome="disegno")
@@ -230,7 +230,6 @@ class Form4(DueCaselle):
 
 class Form1(Esercizio):
     titolo = "scopri se l'unità è divisa in parti uguali"
-    cartella = "sino"
 
     def domanda(self, f):
         disegno = f.uno(ruolo="image", nome="disegno")
