@@ -8,10 +8,14 @@
 #include "exercises/form4/Form4.h"
 #include "exercises/form5/Form5.h"
 #include "frame/CasellaRisposta.h"
+#include "frame/DialoghiQt.h"
 #include "frame/RiquadroImmagine.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 #include <QTest>
 
 // What a screen reader finds on each screen: a name for every control the
@@ -27,6 +31,8 @@ private slots:
     void voltoCheSiVede();
     void disegnoDescritto_data();
     void disegnoDescritto();
+    void finestreDiDialogo_data();
+    void finestreDiDialogo();
 
 private:
     QWidget *Schermo(const QString &quale);
@@ -162,6 +168,50 @@ void TestAccessibilita::disegnoDescritto()
     QCOMPARE(i->role(), QAccessible::Graphic);
     QCOMPARE(i->text(QAccessible::Name), QStringLiteral("disegno"));
     QCOMPARE(i->text(QAccessible::Description), descrizione);
+}
+
+void TestAccessibilita::finestreDiDialogo_data()
+{
+    QTest::addColumn<int>("quale");
+    QTest::addColumn<QString>("figura");
+    QTest::newRow("question") << 0 << "domanda";
+    QTest::newRow("information") << 1 << "informazione";
+    QTest::newRow("warning") << 2 << "attenzione";
+}
+
+void TestAccessibilita::finestreDiDialogo()
+{
+    QFETCH(int, quale);
+    QFETCH(QString, figura);
+    QStringList senzaNome;
+    bool visto = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        visto = true;
+        QList<QAccessibleInterface *> daVedere{QAccessible::queryAccessibleInterface(box)};
+        while (!daVedere.isEmpty()) {
+            QAccessibleInterface *i = daVedere.takeFirst();
+            for (int c = 0; c < i->childCount(); ++c)
+                if (QAccessibleInterface *figlio = i->child(c))
+                    daVedere << figlio;
+            if (i->text(QAccessible::Name).trimmed().isEmpty())
+                senzaNome << (i->object() ? i->object()->objectName() : QString::number(i->role()));
+            if (i->role() == QAccessible::Graphic && i->text(QAccessible::Name) != figura)
+                senzaNome << QStringLiteral("picture named ") + i->text(QAccessible::Name);
+        }
+        box->done(QMessageBox::Ok);
+    });
+    DialoghiQt dialoghi;
+    if (quale == 0)
+        dialoghi.ChiediSiNo(QStringLiteral("Vuoi tornare al menù?"));
+    else if (quale == 1)
+        dialoghi.Informa(QStringLiteral("Informazioni"));
+    else
+        dialoghi.Avvisa(QStringLiteral("Manca un file"));
+    QVERIFY(visto);
+    QVERIFY2(senzaNome.isEmpty(), qPrintable(senzaNome.join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(TestAccessibilita)
