@@ -11,29 +11,31 @@ RiproduttoreQt::RiproduttoreQt(const QStringList &percorsi, QObject *parent)
     for (const QString &percorso : percorsi) {
         // A file that is not a whole PCM WAV stays silent: loaded, it could
         // keep the player from ever being destroyed (see IntestazioneWav).
-        if (m_effetti.contains(percorso) || !IntestazioneWav::Riproducibile(percorso))
+        if (m_giri.contains(percorso) || !IntestazioneWav::Riproducibile(percorso))
             continue;
-        auto *effetto = new QSoundEffect(this);
-        effetto->setSource(QUrl::fromLocalFile(percorso));
-        m_effetti.insert(percorso, effetto);
+        Giro &giro = m_giri[percorso];
+        // Qt keeps one decoded sound per file: the effects share it.
+        for (int i = 0; i < EffettiPerFile; ++i) {
+            auto *effetto = new QSoundEffect(this);
+            effetto->setSource(QUrl::fromLocalFile(percorso));
+            giro.effetti << effetto;
+        }
     }
 }
 
 void RiproduttoreQt::Suona(const QString &percorso)
 {
-    if (m_ultimo) {
+    if (m_ultimo)
         m_ultimo->stop();
-        delete m_ultimo;
-        m_ultimo = nullptr;
-    }
-    const QSoundEffect *caricato = m_effetti.value(percorso);
-    if (!caricato || caricato->status() == QSoundEffect::Error)
+    m_ultimo = nullptr;
+    const auto trovato = m_giri.find(percorso);
+    if (trovato == m_giri.end())
         return;
-    // Every play gets an effect of its own: Qt 6.4's QSoundEffect, played
-    // again and again, now and then stays silent on PulseAudio. The new one
-    // shares the sound that the preloaded one decoded (Qt keeps decoded
-    // sounds by file), so it still starts at once.
-    m_ultimo = new QSoundEffect(this);
-    m_ultimo->setSource(caricato->source());
-    m_ultimo->play();
+    Giro &giro = *trovato;
+    QSoundEffect *effetto = giro.effetti[giro.prossimo];
+    giro.prossimo = (giro.prossimo + 1) % int(giro.effetti.size());
+    if (effetto->status() == QSoundEffect::Error)
+        return;
+    effetto->play();
+    m_ultimo = effetto;
 }
