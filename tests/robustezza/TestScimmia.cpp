@@ -32,7 +32,12 @@
 
 namespace {
 constexpr std::uint64_t SemeFisso = 20240611;
+#if defined(__SANITIZE_ADDRESS__)
+// Under AddressSanitizer every event costs some three times as much.
+constexpr int EventiFissi = 10000;
+#else
 constexpr int EventiFissi = 20000;
+#endif
 
 std::uint64_t Seme()
 {
