@@ -8,6 +8,7 @@ pacchetti=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev
   qt6-translations-l10n fonts-liberation
   xvfb xauth x11-utils xdotool imagemagick
+  libxcb1-dev libxcb-damage0-dev
 )
 
 mancanti=()
