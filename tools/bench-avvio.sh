@@ -19,7 +19,8 @@ attesa_ms="${ATTESA_MS:-1000}"
 if [ ! -d "$build" ]; then
   cmake --preset default >/dev/null
 fi
-cmake --build "$build" --target spartelle finestra_minima misura_avvio >/dev/null
+cmake --build "$build" --target spartelle finestra_minima misura_avvio >/dev/null 2>&1 \
+  || cmake --build "$build" --target spartelle finestra_minima misura_avvio
 
 programma="$build/le-spartelle/spartelle"
 minima="$build/tools/avvio/finestra_minima"
@@ -40,11 +41,23 @@ export QT_QPA_PLATFORM=xcb
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
 
 tmp="$(mktemp -d)"
-trap 'kill "$pid_xvfb" 2>/dev/null || true; wait "$pid_xvfb" 2>/dev/null || true; rm -rf "$tmp"' EXIT
-# Qt wants a private runtime folder; the same one for both programs.
-if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-  mkdir -m 700 "$tmp/xdg"
-  export XDG_RUNTIME_DIR="$tmp/xdg"
+fine() {
+  for p in "$pid_xvfb" ${pid_pulse:-}; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done
+  rm -rf "$tmp"
+}
+trap fine EXIT
+# A private runtime folder for both programs, with a PulseAudio server of its
+# own (null sink) when the machine has one, as a school PC has its audio.
+mkdir -m 700 "$tmp/xdg"
+export XDG_RUNTIME_DIR="$tmp/xdg"
+pid_pulse=""
+audio="no audio server"
+if command -v pulseaudio >/dev/null; then
+  pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit \
+    --load=module-null-sink --load=module-native-protocol-unix >"$tmp/pulse.log" 2>&1 &
+  pid_pulse=$!
+  for _ in $(seq 50); do [ -S "$XDG_RUNTIME_DIR/pulse/native" ] && break; sleep 0.1; done
+  audio="private PulseAudio server"
 fi
 
 misura_una() { # $1 = name, $2 = executable
@@ -77,7 +90,7 @@ estremo() { # $1 file, $2 column, $3 = min|max
   awk -v c="$2" '{print $c}' "$1" | sort -g | { if [ "$3" = min ]; then head -1; else tail -1; fi; }
 }
 
-printf '%s runs each, display :%s, %s core(s), load %s\n' "$giri" "$n" "$(nproc)" "$(cut -d' ' -f1-3 /proc/loadavg)"
+printf '%s runs each, display :%s, %s core(s), load %s, %s\n' "$giri" "$n" "$(nproc)" "$(cut -d' ' -f1-3 /proc/loadavg)" "$audio"
 printf '%-16s %9s %9s %9s %11s %13s %13s\n' "" "map min" "map med" "map max" "paint med" "VmHWM@map" "VmHWM@end"
 for nome in minima programma; do
   printf '%-16s %9.2f %9.2f %9.2f %11.2f %10.0f kB %10.0f kB\n' \
