@@ -1,6 +1,10 @@
 #include "app/Programma.h"
 
 #include "app/Navigatore.h"
+#include "exercises/form1/Form1.h"
+#include "exercises/form2/Form2.h"
+#include "exercises/form3/Form3.h"
+#include "exercises/form4/Form4.h"
 #include "exercises/form5/Form5.h"
 #include "frame/DialoghiQt.h"
 #include "frame/GeneratoreCasuale.h"
@@ -36,6 +40,10 @@ struct Programma::Parti
 Programma::Programma(const QString &cartellaContenuti)
     : m(std::make_unique<Parti>(cartellaContenuti))
 {
+    m->navigatore.RegistraEsercizio(1, [](Ambiente &a, Navigazione &n) { return new Form1(a, n); });
+    m->navigatore.RegistraEsercizio(2, [](Ambiente &a, Navigazione &n) { return new Form2(a, n); });
+    m->navigatore.RegistraEsercizio(3, [](Ambiente &a, Navigazione &n) { return new Form3(a, n); });
+    m->navigatore.RegistraEsercizio(4, [](Ambiente &a, Navigazione &n) { return new Form4(a, n); });
     m->navigatore.RegistraEsercizio(5, [](Ambiente &a, Navigazione &n) { return new Form5(a, n); });
 }
 

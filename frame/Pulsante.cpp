@@ -46,8 +46,18 @@ void Pulsante::paintEvent(QPaintEvent *)
         area.setTop(quadro.bottom() + 1 + spazio);
         area.setHeight(altezzaTesto);
     }
-    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    const QColor inchiostro = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
+    p.setPen(inchiostro);
     p.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, testo);
+
+    // A dotted frame inside the button shows clearly which one Enter or the
+    // space bar would press; the style's own hint is too faint on most themes.
+    if (hasFocus()) {
+        QPen punti(inchiostro, 1, Qt::DotLine);
+        p.setPen(punti);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(4, 4, -5, -5));
+    }
 }
 
 void Pulsante::keyPressEvent(QKeyEvent *event)

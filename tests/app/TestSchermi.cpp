@@ -48,8 +48,8 @@ private:
     {
         banco.navigatore.VaiAlMenu(nullptr);
         auto *menu = qobject_cast<FormMenu *>(banco.navigatore.SchermoAperto());
-        if (menu)
-            QTest::qWaitForWindowActive(menu);
+        if (menu && !QTest::qWaitForWindowActive(menu))
+            return nullptr;
         return menu;
     }
 };

@@ -52,9 +52,11 @@ FormEsercizio *Banco::ApriEsercizio(int numero)
     auto *esercizio = qobject_cast<FormEsercizio *>(navigatore.SchermoAperto());
     if (!esercizio)
         return nullptr;
-    if (!QTest::qWaitForWindowActive(esercizio))
-        return nullptr;
+    // Watched from here on: a screen that cannot start goes back to the menu
+    // while we wait, and is deleted under our feet.
     QPointer<FormEsercizio> guardato(esercizio);
+    if (!QTest::qWaitFor([&] { return !guardato || guardato->isActiveWindow(); }, 5000) || !guardato)
+        return nullptr;
     if (!QTest::qWaitFor([&] { return !guardato || guardato->Entrato(); }, 5000) || !guardato)
         return nullptr;
     QCoreApplication::processEvents();

@@ -34,7 +34,8 @@ public:
 
     // Opens exercise "numero" from a fresh menu (closing the screen open
     // before) and waits until it is entered. The menu takes one draw for its
-    // background before the exercise takes its own.
+    // background before the exercise takes its own. Null when the screen gave
+    // up and went back to the menu.
     FormEsercizio *ApriEsercizio(int numero);
 
     // The visible top-level screens (message boxes aside).

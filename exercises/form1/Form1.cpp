@@ -1,0 +1,55 @@
+#include "exercises/form1/Form1.h"
+
+#include "frame/Pulsante.h"
+#include "frame/RiquadroImmagine.h"
+#include "frame/Twips.h"
+
+#include <QLabel>
+
+Form1::Form1(Ambiente &ambiente, Navigazione &navigazione, QWidget *parent)
+    : FormEsercizio(ambiente, navigazione, Entrata::AllaCreazione, parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+
+    Label3 = new QLabel(QStringLiteral("Questa unità è divisa in parti uguali?"), Area());
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setGeometry(Twips::Rett(120, 960, 2055, 1575));
+    Label3->setFont(Twips::Grassetto("Arial", 14.25));
+    Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label3->setWordWrap(true);
+
+    Image1 = new RiquadroImmagine(Area());
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(Twips::Rett(2280, 240, 4005, 4005));
+
+    const auto pulsante = [this](const char *nome, const QString &testo, const QRect &dove) {
+        auto *b = new Pulsante(testo, Area());
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setGeometry(dove);
+        b->setFont(Twips::Grassetto("Arial", 20.25));
+        b->setFocusPolicy(Qt::StrongFocus);
+        return b;
+    };
+    Command1 = pulsante("Command1", QStringLiteral("sì"), Twips::Rett(1320, 4440, 1815, 1335));
+    Command2 = pulsante("Command2", QStringLiteral("no"), Twips::Rett(4800, 4440, 1815, 1335));
+    setTabOrder(Command1, Command2);
+    Command1->setFocus();
+
+    connect(Command1, &QPushButton::clicked, this, [this] { Rispondi(true); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Rispondi(false); });
+}
+
+void Form1::NuovaDomanda()
+{
+    m_domanda.NuovaDomanda(Amb().caso);
+    ImpostaSfondo(m_domanda.Sfondo);
+    Image1->Carica(m_domanda.Percorso(Amb().cartella), m_domanda.NomeFile());
+}
+
+void Form1::Rispondi(bool si)
+{
+    if (m_domanda.Verifica(si))
+        SequenzaEsatta();
+    else
+        SequenzaErrata();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "exercises/form1/DomandaForm1.h"
+#include "frame/FormEsercizio.h"
+
+class Pulsante;
+class QLabel;
+class RiquadroImmagine;
+
+// "scopri se l'unità è divisa in parti uguali": a picture of a unit cut into
+// parts, the question beside it, and the two buttons "sì" and "no".
+class Form1 : public FormEsercizio
+{
+    Q_OBJECT
+public:
+    Form1(Ambiente &ambiente, Navigazione &navigazione, QWidget *parent = nullptr);
+
+    const DomandaForm1 &Domanda() const { return m_domanda; }
+
+    QLabel *Label3 = nullptr;
+    RiquadroImmagine *Image1 = nullptr;
+    Pulsante *Command1 = nullptr;
+    Pulsante *Command2 = nullptr;
+
+protected:
+    void NuovaDomanda() override;
+
+private:
+    void Rispondi(bool si);
+
+    DomandaForm1 m_domanda;
+};

@@ -1,0 +1,22 @@
+#include "exercises/form2/DomandaForm2.h"
+
+#include "frame/FonteCasuale.h"
+#include "frame/PaletteSfondi.h"
+
+#include <QDir>
+
+void DomandaForm2::NuovaDomanda(FonteCasuale &caso)
+{
+    Sfondo = ColoreCasuale(caso);
+    Figura = static_cast<std::int16_t>(caso.Estrai(ListaFigure::Figure, 1));
+}
+
+QString DomandaForm2::NomeFile() const
+{
+    return QStringLiteral("parti/%1.jpg").arg(Figura);
+}
+
+QString DomandaForm2::Percorso(const QString &cartella) const
+{
+    return QDir(cartella).filePath(NomeFile());
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "exercises/form2/DomandaForm2.h"
+#include "frame/FormEsercizio.h"
+
+class CasellaRisposta;
+class Linea;
+class RiquadroImmagine;
+
+// "osserva il disegno e scrivi la frazione": a drawing, and the fraction it
+// shows typed as numerator (Text1) over denominator (Text2). The list of the
+// drawings' fractions is read on every entry.
+class Form2 : public FormEsercizio
+{
+    Q_OBJECT
+public:
+    Form2(Ambiente &ambiente, Navigazione &navigazione, QWidget *parent = nullptr);
+
+    const DomandaForm2 &Domanda() const { return m_domanda; }
+
+    RiquadroImmagine *Image1 = nullptr;
+    CasellaRisposta *Text1 = nullptr;
+    Linea *Line1 = nullptr;
+    CasellaRisposta *Text2 = nullptr;
+
+protected:
+    bool Preparazione() override;
+    void NuovaDomanda() override;
+
+private:
+    void VerificaNumeratore();
+    void VerificaDenominatore();
+
+    DomandaForm2 m_domanda;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "exercises/form3/DomandaForm3.h"
+#include "frame/FormEsercizio.h"
+
+class CasellaRisposta;
+class EtichettaNome;
+class Linea;
+
+// "dalle parole alla frazione": the name of a fraction in Label3, the child
+// writes its numerator in Text1 and then its denominator in Text2, over and
+// under the bar Line1, confirming each with Enter.
+class Form3 : public FormEsercizio
+{
+    Q_OBJECT
+public:
+    Form3(Ambiente &ambiente, Navigazione &navigazione, QWidget *parent = nullptr);
+
+    const DomandaForm3 &Domanda() const { return m_domanda; }
+
+    EtichettaNome *Label3 = nullptr;
+    CasellaRisposta *Text1 = nullptr;
+    CasellaRisposta *Text2 = nullptr;
+    Linea *Line1 = nullptr;
+
+protected:
+    void NuovaDomanda() override;
+
+private:
+    void VerificaNumeratore();
+    void VerificaDenominatore();
+
+    DomandaForm3 m_domanda;
+};

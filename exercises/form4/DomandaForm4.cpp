@@ -1,0 +1,79 @@
+#include "exercises/form4/DomandaForm4.h"
+
+#include "frame/FonteCasuale.h"
+#include "frame/PaletteSfondi.h"
+#include "wording/NomeFrazione.h"
+
+void DomandaForm4::NuovaDomanda(FonteCasuale &caso)
+{
+    m_colorati = 0;
+    m_celle.fill(Bianco);
+    m_stato = Stato::Colorazione;
+    Sfondo = ColoreCasuale(caso);
+    Denominatore = static_cast<std::int16_t>(caso.Estrai(8, 2));
+    Numeratore = static_cast<std::int16_t>(caso.Estrai(Denominatore, 1));
+}
+
+QString DomandaForm4::Nome() const
+{
+    return QString::fromStdString(NomeFrazione(Numeratore, Denominatore, true));
+}
+
+bool DomandaForm4::Clic(int indice, FonteCasuale &caso)
+{
+    if (FigureForm4::DenominatoreDi(indice) != Denominatore)
+        return false;
+    int &cella = m_celle[static_cast<std::size_t>(indice)];
+    if (cella == Bianco) {
+        cella = caso.Estrai(6, 1);
+        ++m_colorati;
+    } else {
+        cella = Bianco;
+        --m_colorati;
+    }
+    return true;
+}
+
+DomandaForm4::Esito DomandaForm4::Conferma()
+{
+    if (m_colorati != Numeratore)
+        return Esito::Errato;
+    m_stato = DenominatoreAbilitato() ? Stato::EntrambeCaselle : Stato::AttesaNumeratore;
+    return Esito::Avanzato;
+}
+
+DomandaForm4::Esito DomandaForm4::InvioNumeratore(double letto)
+{
+    if (!NumeratoreAbilitato())
+        return Esito::Ignorato;
+    if (letto != Numeratore)
+        return Esito::Errato;
+    m_stato = Stato::AttesaDenominatore;
+    return Esito::Avanzato;
+}
+
+DomandaForm4::Esito DomandaForm4::InvioDenominatore(double letto)
+{
+    if (!DenominatoreAbilitato())
+        return Esito::Ignorato;
+    if (letto != Denominatore)
+        return Esito::Errato;
+    return Esito::Esatto;
+}
+
+bool DomandaForm4::NumeratoreAbilitato() const
+{
+    return m_stato == Stato::AttesaNumeratore || m_stato == Stato::EntrambeCaselle;
+}
+
+bool DomandaForm4::DenominatoreAbilitato() const
+{
+    return m_stato == Stato::AttesaDenominatore || m_stato == Stato::EntrambeCaselle;
+}
+
+int DomandaForm4::ColoreCella(int indice) const
+{
+    if (indice < 0 || indice >= FigureForm4::NumeroCelle)
+        return Bianco;
+    return m_celle[static_cast<std::size_t>(indice)];
+}

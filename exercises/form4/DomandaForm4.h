@@ -1,0 +1,72 @@
+#pragma once
+
+#include "exercises/form4/FigureForm4.h"
+
+#include <QColor>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+class FonteCasuale;
+
+// A question of "colora la parte frazionaria": the fraction is named in
+// words, the child colours as many cells of its figure as the numerator
+// says, confirms, and then writes the numerator and the denominator. Only
+// how many cells are coloured counts, never which.
+//
+// The boxes follow the question's state:
+//   Colorazione          both boxes disabled
+//   AttesaNumeratore     the numerator box enabled
+//   AttesaDenominatore   the denominator box enabled (the accepted numerator stays, dimmed)
+//   EntrambeCaselle      both enabled: confirmed again while the denominator was asked
+class DomandaForm4
+{
+public:
+    enum class Stato { Colorazione, AttesaNumeratore, AttesaDenominatore, EntrambeCaselle };
+    // Ignorato: the event cannot happen in this state and changed nothing.
+    // Avanzato: accepted, and the question goes on in StatoDomanda().
+    enum class Esito { Ignorato, Errato, Avanzato, Esatto };
+
+    // The Palette16 entry of a white cell.
+    static constexpr int Bianco = 15;
+
+    // Every cell white, nothing coloured, both boxes closed; then, from the
+    // one source and in this order, the screen's background, the denominator
+    // (2 to 9) and the numerator (1 to the denominator).
+    void NuovaDomanda(FonteCasuale &caso);
+
+    // «tre   quinti», the numerator 1 as «un»: «un  mezzo».
+    QString Nome() const;
+
+    // A click on cell "indice": a white cell takes a Palette16 colour from 1
+    // to 6, drawn anew, and a coloured one turns white again. Only the cells
+    // of the figure on show can be clicked: any other index changes nothing
+    // and gives false.
+    bool Clic(int indice, FonteCasuale &caso);
+
+    // "Conferma la parte colorata": right when exactly Numeratore cells are
+    // coloured, and the numerator is asked (again).
+    Esito Conferma();
+    // Enter released in the numerator box, with the number read from it.
+    Esito InvioNumeratore(double letto);
+    // Enter released in the denominator box: right ends the question (Esatto).
+    Esito InvioDenominatore(double letto);
+
+    Stato StatoDomanda() const { return m_stato; }
+    bool NumeratoreAbilitato() const;
+    bool DenominatoreAbilitato() const;
+
+    // The Palette16 entry of cell "indice" (Bianco when white).
+    int ColoreCella(int indice) const;
+    // How many cells are coloured now: always the non-white cells of the figure.
+    std::int16_t Colorati() const { return m_colorati; }
+
+    QColor Sfondo;
+    std::int16_t Numeratore = 1;
+    std::int16_t Denominatore = 2;
+
+private:
+    std::array<int, FigureForm4::NumeroCelle> m_celle{};
+    std::int16_t m_colorati = 0;
+    Stato m_stato = Stato::Colorazione;
+};

@@ -1,0 +1,162 @@
+#include "exercises/form4/Form4.h"
+
+#include "app/Palette16.h"
+#include "exercises/form4/CellaForm4.h"
+#include "frame/CasellaRisposta.h"
+#include "frame/LeggiNumero.h"
+#include "frame/Linea.h"
+#include "frame/Pulsante.h"
+#include "frame/Twips.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+
+namespace {
+CasellaRisposta *Casella(const QString &nome, int alto, QWidget *parent)
+{
+    auto *c = new CasellaRisposta(parent);
+    c->setObjectName(nome);
+    c->setGeometry(Twips::Rett(4920, alto, 975, 735));
+    c->setFont(Twips::Grassetto("MS Sans Serif", 24));
+    return c;
+}
+
+QRect InPixel(const QRect &twips)
+{
+    return Twips::Rett(twips.left(), twips.top(), twips.width(), twips.height());
+}
+}
+
+Form4::Form4(Ambiente &ambiente, Navigazione &navigazione, QWidget *parent)
+    : FormEsercizio(ambiente, navigazione, Entrata::AllAttivazione, parent)
+{
+    setObjectName(QStringLiteral("Form4"));
+
+    Label3 = new QLabel(Area());
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setGeometry(Twips::Rett(240, 480, 6015, 855));
+    Label3->setFont(Twips::Grassetto("MS Sans Serif", 24));
+    Label3->setTextFormat(Qt::PlainText);
+    Label3->setAlignment(Qt::AlignCenter);
+    Label3->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Label3->setAutoFillBackground(true);
+    QPalette bianco = Label3->palette();
+    bianco.setColor(QPalette::Window, Qt::white);
+    Label3->setPalette(bianco);
+
+    // The frames keep the toolkit's own window colour: the background drawn
+    // for each question is the window's, not theirs.
+    for (int d = FigureForm4::PrimoDenominatore; d <= FigureForm4::UltimoDenominatore; ++d) {
+        auto *cornice = new QGroupBox(Area());
+        cornice->setObjectName(FigureForm4::NomeCornice(d));
+        cornice->setGeometry(InPixel(FigureForm4::PostoCornice()));
+        QPalette p = cornice->palette();
+        p.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+        cornice->setPalette(p);
+        cornice->setAutoFillBackground(true);
+        cornice->hide();
+        m_cornici[static_cast<std::size_t>(d - FigureForm4::PrimoDenominatore)] = cornice;
+    }
+    for (int i = 0; i < FigureForm4::NumeroCelle; ++i) {
+        auto *cella = new CellaForm4(i, Cornice(FigureForm4::DenominatoreDi(i)));
+        cella->setGeometry(InPixel(FigureForm4::PostoInTwips(i)));
+        connect(cella, &CellaForm4::Cliccata, this, &Form4::ClicCella);
+        Label4[static_cast<std::size_t>(i)] = cella;
+    }
+
+    Text1 = Casella(QStringLiteral("Text1"), 1440, Area());
+    Text2 = Casella(QStringLiteral("Text2"), 2640, Area());
+    Line1 = new Linea(4440, 6240, 2400, 5, Area());
+    Line1->setObjectName(QStringLiteral("Line1"));
+
+    Command1 = new Pulsante(QStringLiteral("Conferma la parte colorata"), Area());
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(Twips::Rett(4440, 3840, 1695, 735));
+    Command1->setFont(Twips::Grassetto("MS Sans Serif", 8.25));
+
+    setTabOrder(Text1, Text2);
+    setTabOrder(Text2, Command1);
+
+    connect(Command1, &QPushButton::clicked, this, &Form4::Conferma);
+    connect(Text1, &CasellaRisposta::InvioRilasciato, this, &Form4::VerificaNumeratore);
+    connect(Text2, &CasellaRisposta::InvioRilasciato, this, &Form4::VerificaDenominatore);
+}
+
+QGroupBox *Form4::Cornice(int d) const
+{
+    if (d < FigureForm4::PrimoDenominatore || d > FigureForm4::UltimoDenominatore)
+        return nullptr;
+    return m_cornici[static_cast<std::size_t>(d - FigureForm4::PrimoDenominatore)];
+}
+
+void Form4::NuovaDomanda()
+{
+    m_domanda.NuovaDomanda(Amb().caso);
+    for (CellaForm4 *cella : Label4)
+        cella->ImpostaColore(Palette16(DomandaForm4::Bianco));
+    for (QGroupBox *cornice : m_cornici)
+        cornice->hide();
+    Text1->clear();
+    Text2->clear();
+    Text1->setEnabled(false);
+    Text2->setEnabled(false);
+    ImpostaSfondo(m_domanda.Sfondo);
+
+    // The name, its figure, then the name's last letter: all in this one
+    // event, so only the finished name and figure are ever seen.
+    const QString nome = m_domanda.Nome();
+    Label3->setText(nome.left(nome.size() - 1));
+    Cornice(m_domanda.Denominatore)->show();
+    Label3->setText(Label3->text() + nome.right(1));
+
+    // With both boxes closed the button is all that is left to press.
+    Command1->setFocus();
+}
+
+void Form4::ClicCella(int indice)
+{
+    if (m_domanda.Clic(indice, Amb().caso))
+        Label4[static_cast<std::size_t>(indice)]->ImpostaColore(Palette16(m_domanda.ColoreCella(indice)));
+}
+
+void Form4::Conferma()
+{
+    if (m_domanda.Conferma() == DomandaForm4::Esito::Avanzato) {
+        Text1->setEnabled(true);
+        Text1->setFocus();
+    } else {
+        SequenzaErrata();
+    }
+}
+
+void Form4::VerificaNumeratore()
+{
+    switch (m_domanda.InvioNumeratore(LeggiNumero(Text1->text()))) {
+    case DomandaForm4::Esito::Errato:
+        SequenzaErrata();
+        break;
+    case DomandaForm4::Esito::Avanzato:
+        // The accepted numerator stays on show, dimmed.
+        Text1->setEnabled(false);
+        Text2->setEnabled(true);
+        Text2->setFocus();
+        break;
+    default:
+        break;
+    }
+}
+
+void Form4::VerificaDenominatore()
+{
+    switch (m_domanda.InvioDenominatore(LeggiNumero(Text2->text()))) {
+    case DomandaForm4::Esito::Errato:
+        SequenzaErrata();
+        break;
+    case DomandaForm4::Esito::Esatto:
+        SequenzaEsatta();
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "exercises/form4/DomandaForm4.h"
+#include "frame/FormEsercizio.h"
+
+#include <array>
+
+class CasellaRisposta;
+class CellaForm4;
+class Linea;
+class Pulsante;
+class QGroupBox;
+class QLabel;
+
+// "colora la parte frazionaria": the fraction's name in Label3 and, in its
+// own frame, a figure of as many square cells as the denominator. The child
+// colours cells by clicking them, confirms with Command1, then writes the
+// numerator in Text1 and the denominator in Text2.
+class Form4 : public FormEsercizio
+{
+    Q_OBJECT
+public:
+    Form4(Ambiente &ambiente, Navigazione &navigazione, QWidget *parent = nullptr);
+
+    const DomandaForm4 &Domanda() const { return m_domanda; }
+    // The frame that holds the figure of denominator d (2 to 9), else null.
+    QGroupBox *Cornice(int d) const;
+
+    QLabel *Label3 = nullptr;
+    CasellaRisposta *Text1 = nullptr;
+    CasellaRisposta *Text2 = nullptr;
+    Linea *Line1 = nullptr;
+    Pulsante *Command1 = nullptr;
+    std::array<CellaForm4 *, FigureForm4::NumeroCelle> Label4{};
+
+protected:
+    void NuovaDomanda() override;
+
+private:
+    void ClicCella(int indice);
+    void Conferma();
+    void VerificaNumeratore();
+    void VerificaDenominatore();
+
+    std::array<QGroupBox *, FigureForm4::UltimoDenominatore - FigureForm4::PrimoDenominatore + 1> m_cornici{};
+    DomandaForm4 m_domanda;
+};

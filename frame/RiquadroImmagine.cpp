@@ -1,0 +1,85 @@
+#include "frame/RiquadroImmagine.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+
+RiquadroImmagine::RiquadroImmagine(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+void RiquadroImmagine::Carica(const QString &percorso, const QString &nome)
+{
+    m_percorso = percorso;
+    m_nome = nome.isEmpty() ? QFileInfo(percorso).fileName() : nome;
+    Decodifica();
+    update();
+}
+
+QString RiquadroImmagine::Avviso() const
+{
+    switch (m_stato) {
+    case Stato::Mancante:
+        return QStringLiteral("Immagine mancante\n%1").arg(m_nome);
+    case Stato::Illeggibile:
+        return QStringLiteral("Immagine illeggibile\n%1").arg(m_nome);
+    case Stato::Vuoto:
+    case Stato::Mostrata:
+        break;
+    }
+    return QString();
+}
+
+QSize RiquadroImmagine::PixelMostrati() const
+{
+    const qreal rapporto = devicePixelRatioF();
+    return QSize(qRound(width() * rapporto), qRound(height() * rapporto));
+}
+
+void RiquadroImmagine::Decodifica()
+{
+    m_pixmap = QPixmap();
+    m_pixelChiesti = PixelMostrati();
+    if (m_percorso.isEmpty()) {
+        m_stato = Stato::Vuoto;
+        return;
+    }
+    QImageReader lettore(m_percorso);
+    if (!m_pixelChiesti.isEmpty())
+        lettore.setScaledSize(m_pixelChiesti); // stretched: the box's shape, not the file's
+    const QImage immagine = lettore.read();
+    if (immagine.isNull()) {
+        m_stato = QFileInfo(m_percorso).isFile() ? Stato::Illeggibile : Stato::Mancante;
+        return;
+    }
+    m_pixmap = QPixmap::fromImage(immagine);
+    m_pixmap.setDevicePixelRatio(devicePixelRatioF());
+    m_stato = Stato::Mostrata;
+}
+
+void RiquadroImmagine::paintEvent(QPaintEvent *)
+{
+    // Decoded for another size or pixel density (the window moved to another
+    // screen, say): decode again for this one.
+    if (m_stato == Stato::Mostrata && m_pixelChiesti != PixelMostrati())
+        Decodifica();
+
+    QPainter p(this);
+    if (m_stato == Stato::Mostrata) {
+        p.drawPixmap(rect(), m_pixmap);
+        return;
+    }
+    if (m_stato == Stato::Vuoto)
+        return;
+    p.fillRect(rect(), QColor(245, 245, 240));
+    p.setPen(QPen(QColor(150, 150, 150), 1, Qt::DashLine));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    QFont f = font();
+    f.setPointSizeF(11);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(QColor(90, 90, 90));
+    p.drawText(rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap, Avviso());
+}
