@@ -1,9 +1,9 @@
 #include "exercises/form2/Form2.h"
 
 #include "frame/CasellaRisposta.h"
+#include "frame/CaselleFrazione.h"
 #include "frame/Dialoghi.h"
 #include "frame/LeggiNumero.h"
-#include "frame/Linea.h"
 #include "frame/RiquadroImmagine.h"
 #include "frame/Twips.h"
 
@@ -16,22 +16,12 @@ Form2::Form2(Ambiente &ambiente, Navigazione &navigazione, QWidget *parent)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(Twips::Rett(240, 120, 4005, 4005));
 
-    const auto casella = [this](const char *nome, const QRect &dove) {
-        auto *c = new CasellaRisposta(Area());
-        c->setObjectName(QString::fromLatin1(nome));
-        c->setGeometry(dove);
-        c->setFont(Twips::Grassetto("MS Sans Serif", 24));
-        return c;
-    };
-    Text1 = casella("Text1", Twips::Rett(5160, 1320, 975, 735));
-    Line1 = new Linea(4680, 6480, 2280, 5, Area());
-    Line1->setObjectName(QStringLiteral("Line1"));
-    Text2 = casella("Text2", Twips::Rett(5160, 2520, 975, 735));
-    Text2->setEnabled(false);
-    setTabOrder(Text1, Text2);
-
-    connect(Text1, &CasellaRisposta::InvioRilasciato, this, &Form2::VerificaNumeratore);
-    connect(Text2, &CasellaRisposta::InvioRilasciato, this, &Form2::VerificaDenominatore);
+    m_caselle = new CaselleFrazione(Area(), 5160, 1320, 2520, 4680, 6480, 2280);
+    Text1 = m_caselle->Text1;
+    Line1 = m_caselle->Line1;
+    Text2 = m_caselle->Text2;
+    connect(m_caselle, &CaselleFrazione::InvioNumeratore, this, &Form2::VerificaNumeratore);
+    connect(m_caselle, &CaselleFrazione::InvioDenominatore, this, &Form2::VerificaDenominatore);
 }
 
 bool Form2::Preparazione()
@@ -44,11 +34,7 @@ bool Form2::Preparazione()
 
 void Form2::NuovaDomanda()
 {
-    Text1->clear();
-    Text2->clear();
-    Text1->setEnabled(true);
-    Text2->setEnabled(false);
-    Text1->setFocus();
+    m_caselle->Svuota(true);
     m_domanda.NuovaDomanda(Amb().caso);
     ImpostaSfondo(m_domanda.Sfondo);
     Image1->Carica(m_domanda.Percorso(Amb().cartella), m_domanda.NomeFile());
@@ -60,9 +46,7 @@ void Form2::VerificaNumeratore()
         SequenzaErrata();
         return;
     }
-    Text1->setEnabled(false);
-    Text2->setEnabled(true);
-    Text2->setFocus();
+    m_caselle->NumeratoreAccettato();
 }
 
 void Form2::VerificaDenominatore()

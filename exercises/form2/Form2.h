@@ -4,6 +4,7 @@
 #include "frame/FormEsercizio.h"
 
 class CasellaRisposta;
+class CaselleFrazione;
 class Linea;
 class RiquadroImmagine;
 
@@ -32,4 +33,5 @@ private:
     void VerificaDenominatore();
 
     DomandaForm2 m_domanda;
+    CaselleFrazione *m_caselle = nullptr;
 };

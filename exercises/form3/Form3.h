@@ -4,6 +4,7 @@
 #include "frame/FormEsercizio.h"
 
 class CasellaRisposta;
+class CaselleFrazione;
 class EtichettaNome;
 class Linea;
 
@@ -31,4 +32,5 @@ private:
     void VerificaDenominatore();
 
     DomandaForm3 m_domanda;
+    CaselleFrazione *m_caselle = nullptr;
 };

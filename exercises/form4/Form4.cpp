@@ -3,8 +3,9 @@
 #include "app/Palette16.h"
 #include "exercises/form4/CellaForm4.h"
 #include "frame/CasellaRisposta.h"
+#include "frame/CaselleFrazione.h"
+#include "frame/EtichettaBianca.h"
 #include "frame/LeggiNumero.h"
-#include "frame/Linea.h"
 #include "frame/Pulsante.h"
 #include "frame/Twips.h"
 
@@ -13,15 +14,6 @@
 #include <QLabel>
 
 namespace {
-CasellaRisposta *Casella(const QString &nome, int alto, QWidget *parent)
-{
-    auto *c = new CasellaRisposta(parent);
-    c->setObjectName(nome);
-    c->setGeometry(Twips::Rett(4920, alto, 975, 735));
-    c->setFont(Twips::Grassetto("MS Sans Serif", 24));
-    return c;
-}
-
 QRect InPixel(const QRect &twips)
 {
     return Twips::Rett(twips.left(), twips.top(), twips.width(), twips.height());
@@ -33,17 +25,8 @@ Form4::Form4(Ambiente &ambiente, Navigazione &navigazione, QWidget *parent)
 {
     setObjectName(QStringLiteral("Form4"));
 
-    Label3 = new QLabel(Area());
+    Label3 = new EtichettaBianca(Twips::Rett(240, 480, 6015, 855), Area());
     Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setGeometry(Twips::Rett(240, 480, 6015, 855));
-    Label3->setFont(Twips::Grassetto("MS Sans Serif", 24));
-    Label3->setTextFormat(Qt::PlainText);
-    Label3->setAlignment(Qt::AlignCenter);
-    Label3->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Label3->setAutoFillBackground(true);
-    QPalette bianco = Label3->palette();
-    bianco.setColor(QPalette::Window, Qt::white);
-    Label3->setPalette(bianco);
 
     // The frames keep the toolkit's own window colour: the background drawn
     // for each question is the window's, not theirs.
@@ -65,22 +48,21 @@ Form4::Form4(Ambiente &ambiente, Navigazione &navigazione, QWidget *parent)
         Label4[static_cast<std::size_t>(i)] = cella;
     }
 
-    Text1 = Casella(QStringLiteral("Text1"), 1440, Area());
-    Text2 = Casella(QStringLiteral("Text2"), 2640, Area());
-    Line1 = new Linea(4440, 6240, 2400, 5, Area());
-    Line1->setObjectName(QStringLiteral("Line1"));
+    m_caselle = new CaselleFrazione(Area(), 4920, 1440, 2640, 4440, 6240, 2400);
+    Text1 = m_caselle->Text1;
+    Text2 = m_caselle->Text2;
+    Line1 = m_caselle->Line1;
 
     Command1 = new Pulsante(QStringLiteral("Conferma la parte colorata"), Area());
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(Twips::Rett(4440, 3840, 1695, 735));
     Command1->setFont(Twips::Grassetto("MS Sans Serif", 8.25));
 
-    setTabOrder(Text1, Text2);
     setTabOrder(Text2, Command1);
 
     connect(Command1, &QPushButton::clicked, this, &Form4::Conferma);
-    connect(Text1, &CasellaRisposta::InvioRilasciato, this, &Form4::VerificaNumeratore);
-    connect(Text2, &CasellaRisposta::InvioRilasciato, this, &Form4::VerificaDenominatore);
+    connect(m_caselle, &CaselleFrazione::InvioNumeratore, this, &Form4::VerificaNumeratore);
+    connect(m_caselle, &CaselleFrazione::InvioDenominatore, this, &Form4::VerificaDenominatore);
 }
 
 QGroupBox *Form4::Cornice(int d) const
@@ -97,10 +79,7 @@ void Form4::NuovaDomanda()
         cella->ImpostaColore(Palette16(DomandaForm4::Bianco));
     for (QGroupBox *cornice : m_cornici)
         cornice->hide();
-    Text1->clear();
-    Text2->clear();
-    Text1->setEnabled(false);
-    Text2->setEnabled(false);
+    m_caselle->Svuota(false);
     ImpostaSfondo(m_domanda.Sfondo);
 
     // The name, its figure, then the name's last letter: all in this one
@@ -123,8 +102,7 @@ void Form4::ClicCella(int indice)
 void Form4::Conferma()
 {
     if (m_domanda.Conferma() == DomandaForm4::Esito::Avanzato) {
-        Text1->setEnabled(true);
-        Text1->setFocus();
+        m_caselle->ApriNumeratore();
     } else {
         SequenzaErrata();
     }
@@ -137,10 +115,7 @@ void Form4::VerificaNumeratore()
         SequenzaErrata();
         break;
     case DomandaForm4::Esito::Avanzato:
-        // The accepted numerator stays on show, dimmed.
-        Text1->setEnabled(false);
-        Text2->setEnabled(true);
-        Text2->setFocus();
+        m_caselle->NumeratoreAccettato();
         break;
     default:
         break;

@@ -6,6 +6,7 @@
 #include <array>
 
 class CasellaRisposta;
+class CaselleFrazione;
 class CellaForm4;
 class Linea;
 class Pulsante;
@@ -44,4 +45,5 @@ private:
 
     std::array<QGroupBox *, FigureForm4::UltimoDenominatore - FigureForm4::PrimoDenominatore + 1> m_cornici{};
     DomandaForm4 m_domanda;
+    CaselleFrazione *m_caselle = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "exercises/form5/Form5.h"
 
 #include "frame/CasellaRisposta.h"
+#include "frame/EtichettaBianca.h"
 #include "frame/FonteCasuale.h"
 #include "frame/LeggiNumero.h"
 #include "frame/Twips.h"
@@ -12,16 +13,8 @@ Form5::Form5(Ambiente &ambiente, Navigazione &navigazione, QWidget *parent)
 {
     setObjectName(QStringLiteral("Form5"));
 
-    Label3 = new QLabel(Area());
+    Label3 = new EtichettaBianca(Twips::Rett(360, 2400, 4215, 975), Area());
     Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setGeometry(Twips::Rett(360, 2400, 4215, 975));
-    Label3->setFont(Twips::Grassetto("MS Sans Serif", 24));
-    Label3->setAlignment(Qt::AlignCenter);
-    Label3->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Label3->setAutoFillBackground(true);
-    QPalette bianco = Label3->palette();
-    bianco.setColor(QPalette::Window, Qt::white);
-    Label3->setPalette(bianco);
 
     Text1 = new CasellaRisposta(Area());
     Text1->setObjectName(QStringLiteral("Text1"));
