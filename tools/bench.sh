@@ -51,9 +51,18 @@ for b in "${scelti[@]}"; do
     exit 1
   }
   echo "$b"
-  { grep -E '^QINFO' "$tmp/$b.txt" || true; } | sed -E 's/^QINFO *: *[A-Za-z]+::/  /' | sort -u
+  { grep -E '^QINFO' "$tmp/$b.txt" | grep -v primaEntrata || true; } | sed -E 's/^QINFO *: *[A-Za-z]+::/  /' | sort -u
   awk '
     /^RESULT : / { sub(/^RESULT : [A-Za-z]+::/, ""); sub(/:$/, ""); nome = $0; next }
     nome != "" && /per iteration/ { printf "  %-62s %12s %s\n", nome, $1, $2; nome = "" }
   ' "$tmp/$b.txt"
+  if [ "$b" = BenchSchermi ]; then
+    # A screen's first entry in a run, in a process of its own each time.
+    for n in 1 2 3 4 5; do
+      for _ in $(seq "$mediana"); do
+        "$build/tools/bench/$b" "primaEntrata:Form$n" 2>&1 | sed -nE 's/.*primaEntrata Form[0-9]: ([0-9.]+) ms.*/\1/p'
+      done | sort -g | awk -v n="$n" '{v[NR] = $1} END {
+        printf "  %-62s %12s msecs\n", "primaEntrata():\"Form" n "\" (first in its process)", v[int((NR + 1) / 2)] }'
+    done
+  fi
 done

@@ -9,31 +9,23 @@
 
 #include "frame/CasellaRisposta.h"
 #include "frame/FormEsercizio.h"
+#include "frame/Pulsante.h"
 
+#include <QElapsedTimer>
 #include <QImage>
-#include <QPainter>
+#include <QSet>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
 
-#if __has_include("exercises/form1/Form1.h")
 #include "exercises/form1/Form1.h"
-#define HA_FORM1 1
-#endif
-#if __has_include("exercises/form2/Form2.h")
 #include "exercises/form2/Form2.h"
-#define HA_FORM2 1
-#endif
-#if __has_include("exercises/form3/Form3.h")
 #include "exercises/form3/Form3.h"
-#define HA_FORM3 1
-#endif
-#if __has_include("exercises/form4/Form4.h")
+#include "exercises/form4/CellaForm4.h"
 #include "exercises/form4/Form4.h"
-#define HA_FORM4 1
-#endif
 #include "exercises/form5/Form5.h"
 
 namespace {
@@ -78,19 +70,59 @@ void Conferma(QWidget *casella)
     QTest::keyRelease(casella, Qt::Key_Return);
 }
 
+// Types a number into a box and confirms it.
+void Scrivi(CasellaRisposta *casella, double numero)
+{
+    casella->setText(QString::number(numero));
+    Conferma(casella);
+}
+
+// The left button pressed and released on a cell of the figure.
+void Clic(QWidget *cella)
+{
+    QTest::mouseClick(cella, Qt::LeftButton);
+}
+
 std::vector<Schermo> Schermi()
 {
     std::vector<Schermo> s;
+    s.push_back(Tipo<Form1>(
+        "Form1",
+        [](Form1 *f) { (f->Domanda().PartiUguali ? f->Command1 : f->Command2)->click(); },
+        [](Form1 *f) { (f->Domanda().PartiUguali ? f->Command2 : f->Command1)->click(); }));
+    s.push_back(Tipo<Form2>(
+        "Form2",
+        [](Form2 *f) {
+            Scrivi(f->Text1, f->Domanda().Numeratore());
+            Scrivi(f->Text2, f->Domanda().Denominatore());
+        },
+        [](Form2 *f) { Scrivi(f->Text1, -1); }));
+    s.push_back(Tipo<Form3>(
+        "Form3",
+        [](Form3 *f) {
+            Scrivi(f->Text1, f->Domanda().Numeratore);
+            Scrivi(f->Text2, f->Domanda().Denominatore);
+        },
+        [](Form3 *f) { Scrivi(f->Text1, -1); }));
+    // The whole answer: as many cells coloured as the numerator, the
+    // confirmation, then the two boxes.
+    s.push_back(Tipo<Form4>(
+        "Form4",
+        [](Form4 *f) {
+            const DomandaForm4 &d = f->Domanda();
+            const std::vector<int> celle = FigureForm4::Celle(d.Denominatore);
+            for (int i = 0; i < d.Numeratore; ++i)
+                Clic(f->Label4[size_t(celle[size_t(i)])]);
+            f->Command1->click();
+            Scrivi(f->Text1, d.Numeratore);
+            Scrivi(f->Text2, d.Denominatore);
+        },
+        // Confirmed with nothing coloured.
+        [](Form4 *f) { f->Command1->click(); }));
     s.push_back(Tipo<Form5>(
         "Form5",
-        [](Form5 *f) {
-            f->Text1->setText(QString::number(f->Domanda().Atteso()));
-            Conferma(f->Text1);
-        },
-        [](Form5 *f) {
-            f->Text1->setText(QStringLiteral("-1"));
-            Conferma(f->Text1);
-        }));
+        [](Form5 *f) { Scrivi(f->Text1, f->Domanda().Atteso()); },
+        [](Form5 *f) { Scrivi(f->Text1, -1); }));
     return s;
 }
 
@@ -103,6 +135,8 @@ private slots:
     void initTestCase();
     void cleanup();
 
+    void primaEntrata_data() { Righe(); }
+    void primaEntrata();
     void entrata_data() { Righe(); }
     void entrata();
     void entrataEDisegno_data() { Righe(); }
@@ -115,16 +149,18 @@ private slots:
     void rispostaErrata();
     void rispostaEsattaERidisegno_data() { Righe(); }
     void rispostaEsattaERidisegno();
+    void clicCella();
 
 private:
     void Righe();
-    const Schermo &Corrente() const;
+    const Schermo &Corrente();
     // A screen made and entered, at the size of the benchmark's screen.
     std::unique_ptr<FormEsercizio> Entrato(const Schermo &s);
 
     std::unique_ptr<Banco> m_banco;
     std::vector<Schermo> m_schermi;
     QImage m_tela;
+    QSet<QByteArray> m_caldi;
 };
 
 void BenchSchermi::initTestCase()
@@ -132,12 +168,9 @@ void BenchSchermi::initTestCase()
     m_banco = std::make_unique<Banco>();
     m_schermi = Schermi();
     m_tela = QImage(1024, 768, QImage::Format_ARGB32_Premultiplied);
-    // Warm what every first screen pays once (fonts, styles, image readers),
-    // so that the figures are those of every later entry.
-    for (const Schermo &s : m_schermi) {
-        auto f = Entrato(s);
-        f->render(&m_tela);
-    }
+    // What the program has drawn before any exercise: the menu.
+    m_banco->navigatore.VaiAlMenu(nullptr);
+    m_banco->navigatore.SchermoAperto()->render(&m_tela);
 }
 
 void BenchSchermi::cleanup()
@@ -153,10 +186,36 @@ void BenchSchermi::Righe()
         QTest::newRow(Schermi()[i].nome) << int(i);
 }
 
-const Schermo &BenchSchermi::Corrente() const
+const Schermo &BenchSchermi::Corrente()
 {
     QFETCH(int, indice);
-    return m_schermi.at(size_t(indice));
+    const Schermo &s = m_schermi.at(size_t(indice));
+    // Pay once, outside the figures, what only a screen's first entry pays
+    // (fonts at new sizes, the picture reader), so that they are those of
+    // every later entry; primaEntrata measures the first one.
+    if (!m_caldi.contains(s.nome)) {
+        m_caldi << s.nome;
+        auto f = Entrato(s);
+        f->render(&m_tela);
+    }
+    return s;
+}
+
+// The very first entry of a screen in a run, drawn once, after the menu has
+// been: run it alone, one screen per process (tools/bench.sh does), since
+// only the first screen of a process pays the first time's costs.
+void BenchSchermi::primaEntrata()
+{
+    QFETCH(int, indice);
+    if (!m_caldi.isEmpty())
+        QSKIP("only the first screen of a process enters cold");
+    const Schermo &s = m_schermi.at(size_t(indice));
+    m_caldi << s.nome;
+    QElapsedTimer t;
+    t.start();
+    auto f = Entrato(s);
+    f->render(&m_tela);
+    qInfo("primaEntrata %s: %.3f ms", s.nome, double(t.nsecsElapsed()) / 1e6);
 }
 
 std::unique_ptr<FormEsercizio> BenchSchermi::Entrato(const Schermo &s)
@@ -227,6 +286,21 @@ void BenchSchermi::rispostaEsattaERidisegno()
         s.esatta(f.get());
         f->render(&m_tela);
     }
+}
+
+// Form4: one cell clicked, coloured and white again by turns.
+void BenchSchermi::clicCella()
+{
+    const auto trovato = std::find_if(m_schermi.begin(), m_schermi.end(),
+                                      [](const Schermo &s) { return qstrcmp(s.nome, "Form4") == 0; });
+    QVERIFY(trovato != m_schermi.end());
+    auto f = Entrato(*trovato);
+    auto *form4 = static_cast<Form4 *>(f.get());
+    QWidget *cella = form4->Label4[size_t(FigureForm4::Celle(form4->Domanda().Denominatore).front())];
+    QBENCHMARK {
+        Clic(cella);
+    }
+    QVERIFY(form4->Domanda().Colorati() <= 1);
 }
 
 QTEST_MAIN(BenchSchermi)
