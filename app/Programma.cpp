@@ -1,5 +1,6 @@
 #include "app/Programma.h"
 
+#include "app/AllaPrimaPittura.h"
 #include "app/Navigatore.h"
 #include "exercises/form1/Form1.h"
 #include "exercises/form2/Form2.h"
@@ -9,10 +10,11 @@
 #include "frame/DialoghiQt.h"
 #include "frame/GeneratoreCasuale.h"
 #include "frame/Punteggio.h"
-#include "frame/RiproduttoreQt.h"
+#include "frame/RiproduttoreDifferito.h"
 #include "frame/Suoni.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -21,7 +23,8 @@
 struct Programma::Parti
 {
     explicit Parti(const QString &cartella)
-        : riproduttore(Suoni::Percorsi(cartella))
+        : riproduttore(Suoni::Percorsi(cartella),
+                       QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("spartelle_suono")))
         , suoni(caso, riproduttore, cartella)
         , ambiente{caso, punteggio, suoni, dialoghi, cartella}
         , navigatore(ambiente, [] { QCoreApplication::exit(0); })
@@ -30,7 +33,7 @@ struct Programma::Parti
 
     GeneratoreCasuale caso{GeneratoreCasuale::LetturaOrologio()};
     Punteggio punteggio;
-    RiproduttoreQt riproduttore;
+    RiproduttoreDifferito riproduttore;
     Suoni suoni;
     DialoghiQt dialoghi;
     Ambiente ambiente;
@@ -52,6 +55,14 @@ Programma::~Programma() = default;
 Navigatore &Programma::Nav()
 {
     return m->navigatore;
+}
+
+QWidget *Programma::Avvia()
+{
+    QWidget *titolo = m->navigatore.Avvia();
+    // The sounds are loaded while the child looks at the title screen.
+    new AllaPrimaPittura(titolo, [this] { m->riproduttore.Prepara(); });
+    return titolo;
 }
 
 void Programma::PreparaApplicazione()
