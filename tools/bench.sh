@@ -54,7 +54,7 @@ for b in "${scelti[@]}"; do
   { grep -E '^QINFO' "$tmp/$b.txt" | grep -v primaEntrata || true; } | sed -E 's/^QINFO *: *[A-Za-z]+::/  /' | sort -u
   awk '
     /^RESULT : / { sub(/^RESULT : [A-Za-z]+::/, ""); sub(/:$/, ""); nome = $0; next }
-    nome != "" && /per iteration/ { printf "  %-62s %12s %s\n", nome, $1, $2; nome = "" }
+    nome != "" && /per iteration/ { printf "  %-62s %12s %s\n", nome, $1, ($2 == "instruction" ? "instr" : $2); nome = "" }
   ' "$tmp/$b.txt"
   if [ "$b" = BenchSchermi ]; then
     # A screen's first entry in a run, in a process of its own each time.
