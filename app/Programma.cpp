@@ -2,6 +2,7 @@
 
 #include "app/AllaPrimaPittura.h"
 #include "app/Navigatore.h"
+#include "app/RiscaldaSchermi.h"
 #include "exercises/form1/Form1.h"
 #include "exercises/form2/Form2.h"
 #include "exercises/form3/Form3.h"
@@ -19,6 +20,8 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+
+#include <vector>
 
 struct Programma::Parti
 {
@@ -38,16 +41,22 @@ struct Programma::Parti
     DialoghiQt dialoghi;
     Ambiente ambiente;
     Navigatore navigatore;
+    std::unique_ptr<RiscaldaSchermi> riscalda;
 };
 
 Programma::Programma(const QString &cartellaContenuti)
     : m(std::make_unique<Parti>(cartellaContenuti))
 {
-    m->navigatore.RegistraEsercizio(1, [](Ambiente &a, Navigazione &n) { return new Form1(a, n); });
-    m->navigatore.RegistraEsercizio(2, [](Ambiente &a, Navigazione &n) { return new Form2(a, n); });
-    m->navigatore.RegistraEsercizio(3, [](Ambiente &a, Navigazione &n) { return new Form3(a, n); });
-    m->navigatore.RegistraEsercizio(4, [](Ambiente &a, Navigazione &n) { return new Form4(a, n); });
-    m->navigatore.RegistraEsercizio(5, [](Ambiente &a, Navigazione &n) { return new Form5(a, n); });
+    const std::vector<Navigatore::Fabbrica> esercizi = {
+        [](Ambiente &a, Navigazione &n) { return new Form1(a, n); },
+        [](Ambiente &a, Navigazione &n) { return new Form2(a, n); },
+        [](Ambiente &a, Navigazione &n) { return new Form3(a, n); },
+        [](Ambiente &a, Navigazione &n) { return new Form4(a, n); },
+        [](Ambiente &a, Navigazione &n) { return new Form5(a, n); },
+    };
+    for (std::size_t i = 0; i < esercizi.size(); ++i)
+        m->navigatore.RegistraEsercizio(int(i) + 1, esercizi[i]);
+    m->riscalda = std::make_unique<RiscaldaSchermi>(m->ambiente, m->navigatore, esercizi);
 }
 
 Programma::~Programma() = default;
@@ -60,8 +69,12 @@ Navigatore &Programma::Nav()
 QWidget *Programma::Avvia()
 {
     QWidget *titolo = m->navigatore.Avvia();
-    // The sounds are loaded while the child looks at the title screen.
-    new AllaPrimaPittura(titolo, [this] { m->riproduttore.Prepara(); });
+    // The sounds are loaded, and the exercise screens made ready for their
+    // first entry, while the child looks at the title screen.
+    new AllaPrimaPittura(titolo, [this] {
+        m->riproduttore.Prepara();
+        m->riscalda->Avvia();
+    });
     return titolo;
 }
 

@@ -17,7 +17,8 @@ public:
     ~Programma();
 
     Navigatore &Nav();
-    // Shows the title screen, and loads the sounds once it is on show.
+    // Shows the title screen; once it is on show, loads the sounds and makes
+    // the exercise screens ready for their first entry.
     QWidget *Avvia();
 
     // The fonts the screens were designed with, mapped to the metric-

@@ -57,12 +57,19 @@ for b in "${scelti[@]}"; do
     nome != "" && /per iteration/ { printf "  %-62s %12s %s\n", nome, $1, ($2 == "instruction" ? "instr" : $2); nome = "" }
   ' "$tmp/$b.txt"
   if [ "$b" = BenchSchermi ]; then
-    # A screen's first entry in a run, in a process of its own each time.
+    # A screen's first entry in a run, in a process of its own each time,
+    # straight away and after RiscaldaSchermi.
     for n in 1 2 3 4 5; do
-      for _ in $(seq "$mediana"); do
-        "$build/tools/bench/$b" "primaEntrata:Form$n" 2>&1 | sed -nE 's/.*primaEntrata Form[0-9]: ([0-9.]+) ms.*/\1/p'
-      done | sort -g | awk -v n="$n" '{v[NR] = $1} END {
-        printf "  %-62s %12s msecs\n", "primaEntrata():\"Form" n "\" (first in its process)", v[int((NR + 1) / 2)] }'
+      for riga in "Form$n" "Form$n riscaldato"; do
+        for _ in $(seq "$mediana"); do
+          "$build/tools/bench/$b" "primaEntrata:$riga" >"$tmp/prima.txt" 2>&1
+          sed -nE 's/.*RiscaldaSchermi, all five screens: ([0-9.]+) ms.*/\1/p' "$tmp/prima.txt" >>"$tmp/riscalda.txt"
+          sed -nE 's/.*primaEntrata [^:]*: ([0-9.]+) ms.*/\1/p' "$tmp/prima.txt"
+        done | sort -g | awk -v riga="$riga" '{v[NR] = $1} END {
+          printf "  %-62s %12s msecs\n", "primaEntrata():\"" riga "\" (first in its process)", v[int((NR + 1) / 2)] }'
+      done
     done
+    sort -g "$tmp/riscalda.txt" | awk '{v[NR] = $1} END {
+      printf "  %-62s %12s msecs\n", "RiscaldaSchermi, all five screens (in the program: idle time)", v[int((NR + 1) / 2)] }'
   fi
 done

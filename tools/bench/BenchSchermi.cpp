@@ -7,6 +7,7 @@
 //   QT_QPA_PLATFORM=offscreen build/default/tools/bench/BenchSchermi -median 9
 #include "Banco.h"
 
+#include "app/RiscaldaSchermi.h"
 #include "frame/CasellaRisposta.h"
 #include "frame/FormEsercizio.h"
 #include "frame/Pulsante.h"
@@ -135,7 +136,7 @@ private slots:
     void initTestCase();
     void cleanup();
 
-    void primaEntrata_data() { Righe(); }
+    void primaEntrata_data();
     void primaEntrata();
     void entrata_data() { Righe(); }
     void entrata();
@@ -201,21 +202,47 @@ const Schermo &BenchSchermi::Corrente()
     return s;
 }
 
+void BenchSchermi::primaEntrata_data()
+{
+    QTest::addColumn<int>("indice");
+    QTest::addColumn<bool>("riscaldato");
+    for (size_t i = 0; i < Schermi().size(); ++i) {
+        QTest::newRow(Schermi()[i].nome) << int(i) << false;
+        QTest::addRow("%s riscaldato", Schermi()[i].nome) << int(i) << true;
+    }
+}
+
 // The very first entry of a screen in a run, drawn once, after the menu has
-// been: run it alone, one screen per process (tools/bench.sh does), since
-// only the first screen of a process pays the first time's costs.
+// been, and either straight away or after the program's RiscaldaSchermi has
+// made every screen ready while the title was on show. Run it alone, one
+// screen per process (tools/bench.sh does), since only the first screen of a
+// process pays the first time's costs.
 void BenchSchermi::primaEntrata()
 {
     QFETCH(int, indice);
+    QFETCH(bool, riscaldato);
     if (!m_caldi.isEmpty())
         QSKIP("only the first screen of a process enters cold");
     const Schermo &s = m_schermi.at(size_t(indice));
     m_caldi << s.nome;
+    if (riscaldato) {
+        std::vector<Navigatore::Fabbrica> fabbriche;
+        for (const Schermo &altro : m_schermi)
+            fabbriche.push_back(altro.crea);
+        RiscaldaSchermi riscalda(m_banco->ambiente, m_banco->navigatore, fabbriche);
+        QElapsedTimer r;
+        r.start();
+        riscalda.Avvia();
+        while (!riscalda.Finito() && r.elapsed() < 5000)
+            QCoreApplication::processEvents();
+        QVERIFY(riscalda.Finito());
+        qInfo("RiscaldaSchermi, all five screens: %.3f ms", double(r.nsecsElapsed()) / 1e6);
+    }
     QElapsedTimer t;
     t.start();
     auto f = Entrato(s);
     f->render(&m_tela);
-    qInfo("primaEntrata %s: %.3f ms", s.nome, double(t.nsecsElapsed()) / 1e6);
+    qInfo("primaEntrata %s%s: %.3f ms", s.nome, riscaldato ? " riscaldato" : "", double(t.nsecsElapsed()) / 1e6);
 }
 
 std::unique_ptr<FormEsercizio> BenchSchermi::Entrato(const Schermo &s)
