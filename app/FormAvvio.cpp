@@ -45,4 +45,8 @@ FormAvvio::FormAvvio(FonteCasuale &caso, QWidget *parent)
     BottoneAvvio->setFocusPolicy(Qt::StrongFocus);
     BottoneAvvio->setFocus();
     connect(BottoneAvvio, &QPushButton::clicked, this, &FormAvvio::Avvio);
+
+    // For a screen reader; the labels and the button read their own captions.
+    setAccessibleName(QStringLiteral("Le spartelle: schermata iniziale"));
+    BottoneAvvio->setAccessibleDescription(QStringLiteral("apre il menù degli esercizi"));
 }

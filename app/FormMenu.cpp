@@ -45,4 +45,10 @@ FormMenu::FormMenu(FonteCasuale &caso, QWidget *parent)
     connect(Command4, &QPushButton::clicked, this, [this] { emit Scelto(4); });
     connect(Command5, &QPushButton::clicked, this, [this] { emit Scelto(5); });
     connect(Command1, &QPushButton::clicked, this, &FormMenu::Esci);
+
+    // For a screen reader; the buttons read their own captions.
+    setAccessibleName(QStringLiteral("Le spartelle: menù"));
+    for (Pulsante *b : {Command6, Command2, Command3, Command4, Command5})
+        b->setAccessibleDescription(QStringLiteral("apre l'esercizio"));
+    Command1->setAccessibleDescription(QStringLiteral("esce dal programma"));
 }

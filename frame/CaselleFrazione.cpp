@@ -29,6 +29,11 @@ CaselleFrazione::CaselleFrazione(QWidget *area, int sinistra, int altoNumeratore
     QWidget::setTabOrder(Text1, Text2);
     connect(Text1, &CasellaRisposta::InvioRilasciato, this, &CaselleFrazione::InvioNumeratore);
     connect(Text2, &CasellaRisposta::InvioRilasciato, this, &CaselleFrazione::InvioDenominatore);
+
+    Text1->setAccessibleName(QStringLiteral("numeratore"));
+    Text1->setAccessibleDescription(QStringLiteral("scrivi il numeratore e premi Invio"));
+    Text2->setAccessibleName(QStringLiteral("denominatore"));
+    Text2->setAccessibleDescription(QStringLiteral("scrivi il denominatore e premi Invio"));
 }
 
 void CaselleFrazione::Svuota(bool numeratoreAperto)

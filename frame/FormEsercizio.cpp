@@ -73,6 +73,36 @@ FormEsercizio::FormEsercizio(Ambiente &ambiente, Navigazione &navigazione, Entra
     EtichettaEsatti = Etichetta(QString(), QStringLiteral("EtichettaEsatti"), Twips::Rett(7665, 1320, 975, 615), 18, m_area);
     Label2 = Etichetta(QStringLiteral("Errati"), QStringLiteral("Label2"), Twips::Rett(6810, 1935, 735, 495), 12, m_area);
     EtichettaErrati = Etichetta(QString(), QStringLiteral("EtichettaErrati"), Twips::Rett(7650, 1815, 855, 615), 18, m_area);
+
+    // A screen reader reads the captions as they stand (the counts included)
+    // and these names for what has no text of its own.
+    menuBar()->setAccessibleName(QStringLiteral("comandi dell'esercizio"));
+    m_area->setAccessibleName(QStringLiteral("esercizio"));
+    ComandoIconaSi->setAccessibleName(QStringLiteral("faccia che ride: risposta giusta"));
+    ComandoIconaNo->setAccessibleName(QStringLiteral("faccia triste: risposta sbagliata"));
+    EtichettaEsatti->setAccessibleDescription(QStringLiteral("risposte esatte"));
+    EtichettaErrati->setAccessibleDescription(QStringLiteral("risposte errate"));
+    ComandoIconaSi->installEventFilter(this);
+    ComandoIconaNo->installEventFilter(this);
+    DescriviVolti();
+}
+
+bool FormEsercizio::eventFilter(QObject *oggetto, QEvent *evento)
+{
+    if ((oggetto == ComandoIconaSi || oggetto == ComandoIconaNo)
+        && (evento->type() == QEvent::ShowToParent || evento->type() == QEvent::HideToParent))
+        DescriviVolti();
+    return QMainWindow::eventFilter(oggetto, evento);
+}
+
+void FormEsercizio::DescriviVolti()
+{
+    // The sad face lies on top, so the laughing one shows only once the sad
+    // one is hidden.
+    const bool triste = !ComandoIconaNo->isHidden();
+    const bool ride = !triste && !ComandoIconaSi->isHidden();
+    ComandoIconaNo->setAccessibleDescription(triste ? QStringLiteral("si vede") : QStringLiteral("non si vede"));
+    ComandoIconaSi->setAccessibleDescription(ride ? QStringLiteral("si vede") : QStringLiteral("non si vede"));
 }
 
 void FormEsercizio::Entra()

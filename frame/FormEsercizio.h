@@ -73,8 +73,13 @@ protected:
     Ambiente &Amb() const { return m_ambiente; }
 
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *oggetto, QEvent *evento) override;
 
 private:
+    // Tells a screen reader which face the child sees: the one on top that
+    // is visible. Kept in step with the faces' visibility, whoever changes it.
+    void DescriviVolti();
+
     Ambiente &m_ambiente;
     Navigazione &m_navigazione;
     Entrata m_modoEntrata;

@@ -13,6 +13,7 @@ Linea::Linea(int x1Twips, int x2Twips, int yTwips, int spessore, QWidget *parent
     setGeometry(x1, y - spessore / 2, x2 - x1 + 1, spessore);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
+    setAccessibleName(QStringLiteral("linea di frazione"));
 }
 
 void Linea::paintEvent(QPaintEvent *)

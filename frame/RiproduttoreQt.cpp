@@ -18,12 +18,19 @@ RiproduttoreQt::RiproduttoreQt(const QStringList &percorsi, QObject *parent)
 
 void RiproduttoreQt::Suona(const QString &percorso)
 {
-    if (m_ultimo)
+    if (m_ultimo) {
         m_ultimo->stop();
-    m_ultimo = nullptr;
-    QSoundEffect *effetto = m_effetti.value(percorso);
-    if (!effetto || effetto->status() == QSoundEffect::Error)
+        delete m_ultimo;
+        m_ultimo = nullptr;
+    }
+    const QSoundEffect *caricato = m_effetti.value(percorso);
+    if (!caricato || caricato->status() == QSoundEffect::Error)
         return;
-    effetto->play();
-    m_ultimo = effetto;
+    // Every play gets an effect of its own: Qt 6.4's QSoundEffect, played
+    // again and again, now and then stays silent on PulseAudio. The new one
+    // shares the sound that the preloaded one decoded (Qt keeps decoded
+    // sounds by file), so it still starts at once.
+    m_ultimo = new QSoundEffect(this);
+    m_ultimo->setSource(caricato->source());
+    m_ultimo->play();
 }

@@ -1,5 +1,7 @@
 #include "frame/RiquadroImmagine.h"
 
+#include "frame/AccessibileImmagine.h"
+
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -8,6 +10,7 @@
 RiquadroImmagine::RiquadroImmagine(QWidget *parent)
     : QWidget(parent)
 {
+    AccessibileImmagine::Registra();
 }
 
 void RiquadroImmagine::Carica(const QString &percorso, const QString &nome)
@@ -15,6 +18,9 @@ void RiquadroImmagine::Carica(const QString &percorso, const QString &nome)
     m_percorso = percorso;
     m_nome = nome.isEmpty() ? QFileInfo(percorso).fileName() : nome;
     Decodifica();
+    // A screen reader is told which picture shows, or the note in its place.
+    setAccessibleDescription(m_stato == Stato::Mostrata ? QFileInfo(percorso).fileName()
+                                                        : Avviso().replace(QLatin1Char('\n'), QLatin1Char(' ')));
     update();
 }
 

@@ -8,6 +8,9 @@ pacchetti=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev
   qt6-translations-l10n fonts-liberation
   xvfb xauth x11-utils xdotool imagemagick
+  dbus at-spi2-core python3 python3-pyatspi python3-numpy
+  pulseaudio pulseaudio-utils
+  dpkg-dev file desktop-file-utils appstream
   libxcb1-dev libxcb-damage0-dev
 )
 

@@ -37,6 +37,10 @@ Form1::Form1(Ambiente &ambiente, Navigazione &navigazione, QWidget *parent)
 
     connect(Command1, &QPushButton::clicked, this, [this] { Rispondi(true); });
     connect(Command2, &QPushButton::clicked, this, [this] { Rispondi(false); });
+
+    setAccessibleName(QStringLiteral("Le spartelle: scopri se l'unità è divisa in parti uguali"));
+    Label3->setAccessibleDescription(QStringLiteral("domanda"));
+    Image1->setAccessibleName(QStringLiteral("disegno"));
 }
 
 void Form1::NuovaDomanda()

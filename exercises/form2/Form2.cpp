@@ -22,6 +22,9 @@ Form2::Form2(Ambiente &ambiente, Navigazione &navigazione, QWidget *parent)
     Text2 = m_caselle->Text2;
     connect(m_caselle, &CaselleFrazione::InvioNumeratore, this, &Form2::VerificaNumeratore);
     connect(m_caselle, &CaselleFrazione::InvioDenominatore, this, &Form2::VerificaDenominatore);
+
+    setAccessibleName(QStringLiteral("Le spartelle: osserva il disegno e scrivi la frazione"));
+    Image1->setAccessibleName(QStringLiteral("disegno"));
 }
 
 bool Form2::Preparazione()

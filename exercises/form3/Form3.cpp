@@ -21,6 +21,9 @@ Form3::Form3(Ambiente &ambiente, Navigazione &navigazione, QWidget *parent)
     Line1 = m_caselle->Line1;
     connect(m_caselle, &CaselleFrazione::InvioNumeratore, this, &Form3::VerificaNumeratore);
     connect(m_caselle, &CaselleFrazione::InvioDenominatore, this, &Form3::VerificaDenominatore);
+
+    setAccessibleName(QStringLiteral("Le spartelle: dalle parole alla frazione"));
+    Label3->setAccessibleDescription(QStringLiteral("domanda"));
 }
 
 void Form3::NuovaDomanda()

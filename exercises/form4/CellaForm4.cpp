@@ -18,6 +18,8 @@ void CellaForm4::ImpostaColore(const QColor &colore)
     QPalette p = palette();
     p.setColor(QPalette::Window, colore);
     setPalette(p);
+    // What a screen reader says of the cell, in step with what the child sees.
+    setAccessibleDescription(colore == QColor(Qt::white) ? QStringLiteral("bianca") : QStringLiteral("colorata"));
 }
 
 QColor CellaForm4::Colore() const

@@ -10,6 +10,8 @@
 #include "frame/Twips.h"
 
 #include <QApplication>
+#include <algorithm>
+#include <utility>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -63,6 +65,22 @@ Form4::Form4(Ambiente &ambiente, Navigazione &navigazione, QWidget *parent)
     connect(Command1, &QPushButton::clicked, this, &Form4::Conferma);
     connect(m_caselle, &CaselleFrazione::InvioNumeratore, this, &Form4::VerificaNumeratore);
     connect(m_caselle, &CaselleFrazione::InvioDenominatore, this, &Form4::VerificaDenominatore);
+
+    setAccessibleName(QStringLiteral("Le spartelle: colora la parte frazionaria"));
+    Label3->setAccessibleDescription(QStringLiteral("domanda"));
+    Command1->setAccessibleDescription(QStringLiteral("controlla quante caselle hai colorato"));
+    // A screen reader meets the cells of a figure row by row, so they are
+    // numbered that way rather than by their index.
+    for (int d = FigureForm4::PrimoDenominatore; d <= FigureForm4::UltimoDenominatore; ++d) {
+        Cornice(d)->setAccessibleName(QStringLiteral("figura da colorare"));
+        std::vector<int> celle = FigureForm4::Celle(d);
+        std::sort(celle.begin(), celle.end(), [](int a, int b) {
+            const QRect pa = FigureForm4::PostoInTwips(a), pb = FigureForm4::PostoInTwips(b);
+            return std::make_pair(pa.top(), pa.left()) < std::make_pair(pb.top(), pb.left());
+        });
+        for (std::size_t k = 0; k < celle.size(); ++k)
+            Label4[static_cast<std::size_t>(celle[k])]->setAccessibleName(QStringLiteral("casella %1").arg(k + 1));
+    }
 }
 
 QGroupBox *Form4::Cornice(int d) const

@@ -22,6 +22,11 @@ Form5::Form5(Ambiente &ambiente, Navigazione &navigazione, QWidget *parent)
     Text1->setFont(Twips::Grassetto("MS Sans Serif", 24));
     Text1->setFocus();
     connect(Text1, &CasellaRisposta::InvioRilasciato, this, &Form5::Verifica);
+
+    setAccessibleName(QStringLiteral("Le spartelle: trova la frazione di un numero"));
+    Label3->setAccessibleDescription(QStringLiteral("domanda"));
+    Text1->setAccessibleName(QStringLiteral("risultato"));
+    Text1->setAccessibleDescription(QStringLiteral("scrivi il risultato e premi Invio"));
 }
 
 void Form5::NuovaDomanda()

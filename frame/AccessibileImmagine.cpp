@@ -1,0 +1,26 @@
+#include "frame/AccessibileImmagine.h"
+
+#include <QWidget>
+
+namespace {
+QAccessibleInterface *Fabbrica(const QString &classe, QObject *oggetto)
+{
+    if (classe == QLatin1String("RiquadroImmagine") && oggetto && oggetto->isWidgetType())
+        return new AccessibileImmagine(static_cast<QWidget *>(oggetto));
+    return nullptr;
+}
+}
+
+AccessibileImmagine::AccessibileImmagine(QWidget *riquadro)
+    : QAccessibleWidget(riquadro, QAccessible::Graphic)
+{
+}
+
+void AccessibileImmagine::Registra()
+{
+    static const bool registrata = [] {
+        QAccessible::installFactory(&Fabbrica);
+        return true;
+    }();
+    (void)registrata;
+}

@@ -1,0 +1,218 @@
+#include "Banco.h"
+
+#include "app/FormAvvio.h"
+#include "app/FormMenu.h"
+#include "exercises/form1/Form1.h"
+#include "exercises/form2/Form2.h"
+#include "exercises/form3/Form3.h"
+#include "exercises/form4/Form4.h"
+#include "exercises/form5/Form5.h"
+#include "frame/CasellaRisposta.h"
+#include "frame/DialoghiQt.h"
+#include "frame/RiquadroImmagine.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+#include <QTest>
+
+// What a screen reader finds on each screen: a name for every control the
+// child meets, the screen's own name, and which face is showing.
+class TestAccessibilita : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void ogniControlloHaUnNome_data();
+    void ogniControlloHaUnNome();
+    void voltoCheSiVede();
+    void disegnoDescritto_data();
+    void disegnoDescritto();
+    void finestreDiDialogo_data();
+    void finestreDiDialogo();
+
+private:
+    QWidget *Schermo(const QString &quale);
+    static QString Descrizione(QWidget *w)
+    {
+        return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description);
+    }
+
+    std::unique_ptr<Banco> m_banco;
+};
+
+void TestAccessibilita::init()
+{
+    m_banco = std::make_unique<Banco>();
+    m_banco->Registra(1, [](Ambiente &a, Navigazione &nav) { return new Form1(a, nav); });
+    m_banco->Registra(2, [](Ambiente &a, Navigazione &nav) { return new Form2(a, nav); });
+    m_banco->Registra(3, [](Ambiente &a, Navigazione &nav) { return new Form3(a, nav); });
+    m_banco->Registra(4, [](Ambiente &a, Navigazione &nav) { return new Form4(a, nav); });
+    m_banco->Registra(5, [](Ambiente &a, Navigazione &nav) { return new Form5(a, nav); });
+}
+
+void TestAccessibilita::cleanup()
+{
+    QVERIFY(m_banco->dialoghi.Inattese.isEmpty());
+    QVERIFY(m_banco->Modali.isEmpty());
+    m_banco.reset();
+}
+
+QWidget *TestAccessibilita::Schermo(const QString &quale)
+{
+    if (quale == QLatin1String("titolo")) {
+        QWidget *w = m_banco->navigatore.Avvia();
+        return QTest::qWaitForWindowActive(w) ? w : nullptr;
+    }
+    if (quale == QLatin1String("menu")) {
+        m_banco->navigatore.VaiAlMenu(nullptr);
+        QWidget *w = m_banco->navigatore.SchermoAperto();
+        return w && QTest::qWaitForWindowActive(w) ? w : nullptr;
+    }
+    return m_banco->ApriEsercizio(quale.mid(4).toInt());
+}
+
+void TestAccessibilita::ogniControlloHaUnNome_data()
+{
+    QTest::addColumn<QString>("schermo");
+    QTest::addColumn<QString>("nome");
+    QTest::newRow("titolo") << "titolo" << "Le spartelle: schermata iniziale";
+    QTest::newRow("menu") << "menu" << "Le spartelle: menù";
+    QTest::newRow("Form1") << "form1" << "Le spartelle: scopri se l'unità è divisa in parti uguali";
+    QTest::newRow("Form2") << "form2" << "Le spartelle: osserva il disegno e scrivi la frazione";
+    QTest::newRow("Form3") << "form3" << "Le spartelle: dalle parole alla frazione";
+    QTest::newRow("Form4") << "form4" << "Le spartelle: colora la parte frazionaria";
+    QTest::newRow("Form5") << "form5" << "Le spartelle: trova la frazione di un numero";
+}
+
+void TestAccessibilita::ogniControlloHaUnNome()
+{
+    QFETCH(QString, schermo);
+    QFETCH(QString, nome);
+    QWidget *w = Schermo(schermo);
+    QVERIFY(w);
+    QAccessibleInterface *radice = QAccessible::queryAccessibleInterface(w);
+    QVERIFY(radice);
+    QCOMPARE(radice->text(QAccessible::Name), nome);
+
+    // Every element in the tree, hidden ones included (a hidden face is
+    // still there for the next answer).
+    QList<QAccessibleInterface *> daVedere{radice};
+    int visti = 0;
+    while (!daVedere.isEmpty()) {
+        QAccessibleInterface *i = daVedere.takeFirst();
+        for (int c = 0; c < i->childCount(); ++c)
+            if (QAccessibleInterface *figlio = i->child(c))
+                daVedere << figlio;
+        ++visti;
+        const QObject *o = i->object();
+        QVERIFY2(!i->text(QAccessible::Name).trimmed().isEmpty(),
+                 qPrintable(QStringLiteral("no name for %1").arg(o ? o->objectName() : QString::number(i->role()))));
+    }
+    QVERIFY(visti > 0);
+}
+
+void TestAccessibilita::voltoCheSiVede()
+{
+    m_banco->caso.AccodaEstrai(14, 1, 1); // the menu's background
+    auto *f = qobject_cast<Form5 *>(m_banco->ApriEsercizio(5));
+    QVERIFY(f);
+    const QString si = QStringLiteral("si vede"), no = QStringLiteral("non si vede");
+    // On entry the sad face lies on top of the laughing one.
+    QCOMPARE(Descrizione(f->ComandoIconaNo), si);
+    QCOMPARE(Descrizione(f->ComandoIconaSi), no);
+
+    const QString giusto = QString::number(f->Domanda().Atteso());
+    Banco::Scrivi(f->Text1, giusto + QStringLiteral("1"));
+    QCOMPARE(Descrizione(f->ComandoIconaNo), si);
+    QCOMPARE(Descrizione(f->ComandoIconaSi), no);
+
+    Banco::Scrivi(f->Text1, giusto);
+    QCOMPARE(Descrizione(f->ComandoIconaNo), no);
+    QCOMPARE(Descrizione(f->ComandoIconaSi), si);
+    // The counts read as the child sees them, the blank included.
+    QCOMPARE(QAccessible::queryAccessibleInterface(f->EtichettaEsatti)->text(QAccessible::Name), QStringLiteral(" 1"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(f->EtichettaErrati)->text(QAccessible::Name), QStringLiteral(" 1"));
+
+    Banco::Scrivi(f->Text1, QStringLiteral("0"));
+    QCOMPARE(Descrizione(f->ComandoIconaNo), si);
+    QCOMPARE(Descrizione(f->ComandoIconaSi), no);
+}
+
+void TestAccessibilita::disegnoDescritto_data()
+{
+    QTest::addColumn<QString>("cartella");
+    QTest::addColumn<QString>("descrizione");
+    QTest::newRow("shown") << QString() << "s7.jpg";
+    QTest::newRow("missing") << "/nessuna/cartella" << "Immagine mancante sino/s7.jpg";
+}
+
+void TestAccessibilita::disegnoDescritto()
+{
+    QFETCH(QString, cartella);
+    QFETCH(QString, descrizione);
+    if (!cartella.isEmpty()) {
+        m_banco = std::make_unique<Banco>(cartella);
+        m_banco->Registra(1, [](Ambiente &a, Navigazione &nav) { return new Form1(a, nav); });
+    }
+    m_banco->caso.AccodaEstrai(14, 1, 1); // the menu's background
+    m_banco->caso.AccodaEstrai(18, 1, 1); // the screen's background
+    m_banco->caso.AccodaEstrai(2, 0, 1);  // equal parts
+    m_banco->caso.AccodaEstrai(35, 1, 7);
+    auto *f = qobject_cast<Form1 *>(m_banco->ApriEsercizio(1));
+    QVERIFY(f);
+    QAccessibleInterface *i = QAccessible::queryAccessibleInterface(f->Image1);
+    QCOMPARE(i->role(), QAccessible::Graphic);
+    QCOMPARE(i->text(QAccessible::Name), QStringLiteral("disegno"));
+    QCOMPARE(i->text(QAccessible::Description), descrizione);
+}
+
+void TestAccessibilita::finestreDiDialogo_data()
+{
+    QTest::addColumn<int>("quale");
+    QTest::addColumn<QString>("figura");
+    QTest::newRow("question") << 0 << "domanda";
+    QTest::newRow("information") << 1 << "informazione";
+    QTest::newRow("warning") << 2 << "attenzione";
+}
+
+void TestAccessibilita::finestreDiDialogo()
+{
+    QFETCH(int, quale);
+    QFETCH(QString, figura);
+    QStringList senzaNome;
+    bool visto = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        visto = true;
+        QList<QAccessibleInterface *> daVedere{QAccessible::queryAccessibleInterface(box)};
+        while (!daVedere.isEmpty()) {
+            QAccessibleInterface *i = daVedere.takeFirst();
+            for (int c = 0; c < i->childCount(); ++c)
+                if (QAccessibleInterface *figlio = i->child(c))
+                    daVedere << figlio;
+            if (i->text(QAccessible::Name).trimmed().isEmpty())
+                senzaNome << (i->object() ? i->object()->objectName() : QString::number(i->role()));
+            if (i->role() == QAccessible::Graphic && i->text(QAccessible::Name) != figura)
+                senzaNome << QStringLiteral("picture named ") + i->text(QAccessible::Name);
+        }
+        box->done(QMessageBox::Ok);
+    });
+    DialoghiQt dialoghi;
+    if (quale == 0)
+        dialoghi.ChiediSiNo(QStringLiteral("Vuoi tornare al menù?"));
+    else if (quale == 1)
+        dialoghi.Informa(QStringLiteral("Informazioni"));
+    else
+        dialoghi.Avvisa(QStringLiteral("Manca un file"));
+    QVERIFY(visto);
+    QVERIFY2(senzaNome.isEmpty(), qPrintable(senzaNome.join(QStringLiteral(", "))));
+}
+
+QTEST_MAIN(TestAccessibilita)
+#include "TestAccessibilita.moc"

@@ -1,0 +1,426 @@
+#!/usr/bin/python3
+"""The program played end to end as a child meets it, in a real window.
+
+On a desktop of its own (Xvfb, a session bus with the accessibility bus, a
+PulseAudio server with a null sink) the test starts the program, either as
+built or, with --pacchetto, from the .deb that CPack makes, installed with
+apt-get and started from its launcher in the path. Then, with the real mouse
+and keyboard only: title -> menu -> each exercise (one wrong and one right
+answer, then back to the menu) -> "Esci" -> "Sì", and the program must end
+with status 0. After each answer it checks what the child sees and hears:
+the face, both counts, the next question, and which WAV file reached the
+sound card. It reads the screen through the accessibility tree, as a screen
+reader does, and checks some pixels of screenshots.
+
+usage: e2e.py --sorgenti DIR --lavoro DIR (--programma FILE | --pacchetto --build DIR)
+"""
+
+import argparse
+import fcntl
+import filecmp
+import glob
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import time
+
+# The source tree stays as it was: no byte-code beside the scripts.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import sessione as S  # noqa: E402
+
+TEMPO_MASSIMO = 420  # seconds for the whole run, stopping everything after
+# The package is a system-wide thing: two runs on one machine (two build
+# trees, say) take turns from installing it to removing it.
+LUCCHETTO = "/tmp/le-spartelle-e2e-pacchetto.lock"
+ATTESA_LUCCHETTO = 300
+
+# Palette16 without black (0), light grey (7) and white (15): the title and
+# the menu backgrounds.
+SFONDI_MENU = {(0, 0, 128), (0, 128, 0), (0, 128, 128), (128, 0, 0), (128, 0, 128), (128, 128, 0),
+               (128, 128, 128), (0, 0, 255), (0, 255, 0), (0, 255, 255), (255, 0, 0), (255, 0, 255),
+               (255, 255, 0)}
+# The 13 colours of the exercise backgrounds.
+SFONDI_ESERCIZI = {(255, 192, 192), (255, 128, 128), (255, 128, 0), (255, 192, 128), (255, 255, 192),
+                   (192, 64, 0), (128, 255, 128), (192, 255, 255), (0, 255, 255), (192, 192, 255),
+                   (255, 192, 255), (224, 224, 224), (255, 0, 255)}
+RIDE = "faccia che ride: risposta giusta"
+TRISTE = "faccia triste: risposta sbagliata"
+SUONI_GIUSTI = {"si1.wav", "si2.wav", "si3.wav", "si4.wav"}
+SUONO_SBAGLIATO = "no.wav"
+
+
+def passo(msg):
+    print("ok:", msg, flush=True)
+
+
+class Gioco:
+    def __init__(self, sessione, programma, sorgenti, lavoro, esercizi):
+        import esercizi as E
+        import lettore as L
+        from ascolto import Orecchio
+        self.L = L
+        self.sessione = sessione
+        self.env = sessione.ambiente()
+        self.sorgenti = sorgenti
+        self.lavoro = lavoro
+        self.schermate = os.path.join(lavoro, "schermate")
+        os.makedirs(self.schermate, exist_ok=True)
+        contenuti = os.path.join(sorgenti, "content")
+        self.esercizi = [classe(contenuti) for classe in E.TUTTI if classe.__name__ in esercizi]
+        self.orecchio = Orecchio(sessione, os.path.join(contenuti, "suoni"), S.SINK)
+        self.volti = {RIDE: L.immagine_xpm(self.env, os.path.join(sorgenti, "risorse", "faccia_ride.xpm")),
+                      TRISTE: L.immagine_xpm(self.env, os.path.join(sorgenti, "risorse", "faccia_triste.xpm"))}
+        self.programma = programma
+        self.processo = sessione.avvia("programma", [programma])
+        self.lettore = L.Lettore("Le spartelle", self.processo.pid)
+        self.alberi = []
+
+    # -- looking -----------------------------------------------------------
+    def foto(self, nome=None):
+        png = os.path.join(self.schermate, nome + ".png") if nome else None
+        return self.L.schermata(self.env, S.LARGHEZZA, S.ALTEZZA, png)
+
+    def annota_albero(self, titolo, finestre):
+        self.alberi.append(f"== {titolo}\n" + "\n".join(f.mostra() for f in finestre))
+
+    def vivo(self):
+        if self.processo.poll() is not None:
+            raise self.L.Fallito(f"the program ended by itself with status {self.processo.returncode}")
+
+    # -- screens -----------------------------------------------------------
+    def titolo(self):
+        L = self.L
+        f = self.lettore.finestra("Le spartelle: schermata iniziale", attesa=30)
+        f.uno(ruolo="label", nome="Esercitazioni matematiche")
+        f.uno(ruolo="label", nome="Spartelle")
+        avvio = f.uno(ruolo="push button", nome="Avvio")
+        if not avvio.fuoco:
+            raise L.Fallito("«Avvio» has not the focus on the title screen")
+        img = self.foto("titolo")
+        self.sfondo(img, f, SFONDI_MENU, "title screen")
+        self.annota_albero("title screen", [f])
+        passo("title screen read through the accessibility tree")
+        L.clic(self.env, avvio)
+
+    def menu(self, arrivo):
+        L = self.L
+        f = self.lettore.finestra("Le spartelle: menù")
+        pulsanti = [n.nome for n in f.trova(ruolo="push button")]
+        attesi = [e.titolo for e in self._tutti_i_titoli()] + ["Esci"]
+        if sorted(pulsanti) != sorted(attesi):
+            raise L.Fallito(f"menu buttons {pulsanti}, expected {attesi}")
+        if not f.uno(ruolo="push button", nome="Esci").fuoco:
+            raise L.Fallito("«Esci» has not the focus when the menu opens")
+        img = self.foto("menu" if arrivo == 0 else None)
+        self.sfondo(img, f, SFONDI_MENU, "menu")
+        if arrivo == 0:
+            self.annota_albero("menu", [f])
+        passo(f"menu ({'from the title' if arrivo == 0 else 'back from an exercise'})")
+        return f
+
+    def _tutti_i_titoli(self):
+        import esercizi as E
+        return [c(None) for c in E.TUTTI]
+
+    def sfondo(self, img, finestra, ammessi, dove):
+        x, y, w, h = finestra.rett
+        c = self.L.colore(img, x + w - 4, y + h - 4)
+        if c not in ammessi:
+            raise self.L.Fallito(f"background {c} of the {dove} is not one of its colours")
+        return c
+
+    # -- the frame of an exercise -----------------------------------------
+    def conteggi(self, f):
+        return (f.uno(ruolo="label", descrizione="risposte esatte").nome,
+                f.uno(ruolo="label", descrizione="risposte errate").nome)
+
+    def volto(self, f):
+        """The face that the screen reader says shows."""
+        volti = f.trova(ruolo="image", visibile=False)
+        si_vede = [v for v in volti if v.nome in (RIDE, TRISTE) and v.descrizione == "si vede"]
+        if len(si_vede) != 1 or not si_vede[0].visibile:
+            raise self.L.Fallito("not exactly one face shows: " + "; ".join(v.riga() for v in volti))
+        return si_vede[0]
+
+    def controlla_volto_pixel(self, img, volto):
+        """The pixels where the faces lie look like the face that shows
+        rather than the other one."""
+        x, y, w, h = volto.rett
+        sfondo = self.L.colore(img, x - 4, y + h // 2)
+        distanze = {nome: self.L.distanza(img, volto.rett, self.L.come_appare(rgba, w, h, sfondo))
+                    for nome, rgba in self.volti.items()}
+        altro = TRISTE if volto.nome == RIDE else RIDE
+        if not distanze[volto.nome] < distanze[altro]:
+            raise self.L.Fallito(f"the pixels show the other face: {distanze}")
+
+    def passo_muto(self, azione, condizione, che_cosa):
+        """An action that must change the screen without a sound, a count or a face."""
+        prima = self.lettore.finestra(self._corrente.finestra)
+        conti, volto = self.conteggi(prima), self.volto(prima).nome
+        segno = self.orecchio.segna()
+        azione()
+        f = self.lettore.aspetta(lambda fs: len(fs) == 1 and condizione(fs[0]) and fs[0], che_cosa)
+        if not self.orecchio.silenzio(segno):
+            raise self.L.Fallito(f"a sound played at {che_cosa}")
+        f = self.lettore.finestra(self._corrente.finestra)
+        if self.conteggi(f) != conti or self.volto(f).nome != volto:
+            raise self.L.Fallito(f"counts or face changed at {che_cosa}")
+        passo(che_cosa + ", silently")
+        return f
+
+    def risposta(self, es, f, q, giusta, conti):
+        """Gives one answer and checks the face, the counts, the sound."""
+        L = self.L
+        segno = self.orecchio.segna()
+        (es.indovina if giusta else es.sbaglia)(self, f, q)
+        esatti, errati = conti
+        if giusta:
+            esatti += 1
+        else:
+            errati += 1
+        attesi = (f" {esatti}" if esatti else "0", f" {errati}" if errati else "0")
+        f = self.lettore.aspetta(
+            lambda fs: len(fs) == 1 and self.conteggi(fs[0]) == attesi and fs[0],
+            f"the counts to read {attesi}")
+        faccia = self.volto(f)
+        if faccia.nome != (RIDE if giusta else TRISTE):
+            raise L.Fallito(f"after a {'right' if giusta else 'wrong'} answer the face is {faccia.nome!r}")
+        suono, sicuro, durata = self.orecchio.ascolta(segno)
+        if giusta and suono not in SUONI_GIUSTI or not giusta and suono != SUONO_SBAGLIATO:
+            raise L.Fallito(f"after a {'right' if giusta else 'wrong'} answer the sound card got "
+                            f"{suono} (likeness {sicuro:.2f}, {durata:.2f} s)")
+        f = self.lettore.finestra(es.finestra)
+        img = self.foto(type(es).__name__.lower() if giusta and es.foto_dopo_giusta else None)
+        self.controlla_volto_pixel(img, self.volto(f))
+        passo(f"{es.titolo}: {'right' if giusta else 'wrong'} answer -> counts {attesi}, "
+              f"{faccia.nome}, sound {suono} (likeness {sicuro:.2f})")
+        return f, img, (esatti, errati)
+
+    def esercizio(self, es, menu):
+        L = self.L
+        self._corrente = es
+        L.clic(self.env, menu.uno(ruolo="push button", nome=es.titolo))
+        f = self.lettore.finestra(es.finestra)
+        if self.conteggi(f) != ("0", "0"):
+            raise L.Fallito(f"{es.titolo}: counts on entry {self.conteggi(f)}")
+        if self.volto(f).nome != TRISTE:
+            raise L.Fallito(f"{es.titolo}: the sad face does not show on entry")
+        for voce in ("Azzera conteggio", "Informazioni", "Esci"):
+            if not [m for m in f.trova(ruolo="menu item") if m.nome.strip() == voce]:
+                raise L.Fallito(f"{es.titolo}: no menu item {voce!r}")
+        img = self.foto()
+        self.controlla_volto_pixel(img, self.volto(f))
+        q = es.domanda(f)
+        self.annota_albero(es.titolo, [f])
+        passo(f"{es.titolo}: entered, counts 0 and 0, sad face, question {q}")
+
+        f, img, conti = self.risposta(es, f, q, False, (0, 0))
+        es.dopo_sbaglio(self, f, q)
+        sfondo = self.sfondo(img, f.uno(ruolo="filler", nome="esercizio"), SFONDI_ESERCIZI, es.titolo)
+        f, img, conti = self.risposta(es, f, q, True, conti)
+        nuova = es.dopo_giusta(self, f, q)
+        dopo = self.sfondo(img, f.uno(ruolo="filler", nome="esercizio"), SFONDI_ESERCIZI, es.titolo)
+        if es.sfondo_fisso and (sfondo, dopo) != (es.sfondo_fisso, es.sfondo_fisso):
+            raise L.Fallito(f"{es.titolo}: the background {sfondo}, then {dopo}, is not {es.sfondo_fisso} all along")
+        passo(f"{es.titolo}: next question {nuova}")
+
+        # Back to the menu, through the question.
+        esci = [m for m in f.trova(ruolo="menu item") if m.nome == "Esci"][0]
+        L.clic(self.env, esci)
+        self.conferma("Vuoi tornare al menù?")
+
+    def conferma(self, domanda):
+        L = self.L
+
+        def finestra_domanda(fs):
+            for w in fs:
+                if w.trova(ruolo="label", nome=domanda):
+                    return w
+            return None
+        box = self.lettore.aspetta(finestra_domanda, f"the question {domanda!r}")
+        if box.nome != "Le spartelle":
+            raise L.Fallito(f"the question box is titled {box.nome!r}")
+        si = box.uno(ruolo="push button", nome="Sì")
+        box.uno(ruolo="push button", nome="No")
+        if not si.fuoco:
+            raise L.Fallito(f"«Sì» is not the default answer of {domanda!r}")
+        self.annota_albero(f"question {domanda}", [box])
+        if domanda == "Vuoi uscire dal programma?":
+            self.foto("uscita")
+        L.clic(self.env, si)
+        passo(f"«{domanda}» answered «Sì»")
+
+    def gioca(self):
+        self.titolo()
+        menu = self.menu(0)
+        for es in self.esercizi:
+            self.vivo()
+            self.esercizio(es, menu)
+            menu = self.menu(1)
+        self.vivo()
+        L = self.L
+        L.clic(self.env, menu.uno(ruolo="push button", nome="Esci"))
+        self.conferma("Vuoi uscire dal programma?")
+        try:
+            stato = self.processo.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            raise L.Fallito("the program did not end after «Sì» to «Vuoi uscire dal programma?»")
+        if stato != 0:
+            raise L.Fallito(f"the program ended with status {stato}")
+        passo("the program ended with status 0")
+        with open(os.path.join(self.lavoro, "albero.txt"), "w") as out:
+            out.write("\n\n".join(self.alberi) + "\n")
+
+
+# -- the package --------------------------------------------------------------
+def come_root():
+    if os.geteuid() == 0:
+        return []
+    if shutil.which("sudo") is None:
+        raise S.Mancante("installing the package needs root or sudo")
+    return ["sudo", "-n"]
+
+
+def installato():
+    r = subprocess.run(["dpkg-query", "-W", "-f=${Status}", "le-spartelle"], capture_output=True, text=True)
+    return r.returncode == 0 and "install ok installed" in r.stdout
+
+
+def installa_pacchetto(build, lavoro, sorgenti):
+    """Builds the .deb, checks it, installs it; gives the launcher and what
+    undoes the installation."""
+    cartella = os.path.join(lavoro, "pacchetto")
+    subprocess.run(["cpack", "-G", "DEB", "--config", os.path.join(build, "CPackConfig.cmake"),
+                    "-B", cartella], check=True, stdout=subprocess.DEVNULL)
+    deb = glob.glob(os.path.join(cartella, "le-spartelle_*.deb"))
+    if len(deb) != 1:
+        raise AssertionError(f"cpack made {deb}")
+    deb = deb[0]
+    dipende = subprocess.run(["dpkg-deb", "-f", deb, "Depends"], capture_output=True, text=True,
+                             check=True).stdout
+    nomi = {d.split()[0] for d in dipende.replace("|", ",").split(",") if d.strip()}
+    for serve in ("libqt6widgets6", "libqt6multimedia6", "libqt6gui6", "libqt6core6",
+                  "fonts-liberation", "qt6-translations-l10n"):
+        if serve not in nomi:
+            raise AssertionError(f"the package does not depend on {serve}: {dipende}")
+    passo(f"{os.path.basename(deb)} depends on {dipende.strip()}")
+
+    root = come_root()
+    c_era = installato()
+    env = dict(os.environ, DEBIAN_FRONTEND="noninteractive")
+    subprocess.run(root + ["apt-get", "install", "-y", "-q", "-o", "DPkg::Lock::Timeout=300",
+                           "--no-install-recommends", os.path.abspath(deb)],
+                   check=True, env=env, stdout=subprocess.DEVNULL)
+
+    def togli():
+        if not c_era:
+            r = subprocess.run(root + ["apt-get", "remove", "-y", "-q", "-o", "DPkg::Lock::Timeout=300",
+                                       "le-spartelle"], env=env, stdout=subprocess.DEVNULL)
+            if r.returncode != 0 or installato():
+                raise AssertionError("the package could not be removed again")
+            passo("package removed again")
+
+    try:
+        lanciatore = shutil.which("le-spartelle", path="/usr/local/bin:/usr/bin:/bin")
+        if lanciatore is None:
+            raise AssertionError("no le-spartelle in the path after installing the package")
+        programma = os.path.realpath(lanciatore)
+        cartella_programma = os.path.dirname(programma)
+        for sotto in ("suoni", "sino", "parti"):
+            sorgente = sorted(n for n in os.listdir(os.path.join(sorgenti, "content", sotto)) if n != ".gitkeep")
+            posato = sorted(os.listdir(os.path.join(cartella_programma, sotto)))
+            if sorgente != posato:
+                raise AssertionError(f"{cartella_programma}/{sotto} holds {posato}, not {sorgente}")
+            _, diversi, illeggibili = filecmp.cmpfiles(os.path.join(sorgenti, "content", sotto),
+                                                       os.path.join(cartella_programma, sotto), sorgente,
+                                                       shallow=False)
+            if diversi or illeggibili:
+                raise AssertionError(f"{cartella_programma}/{sotto}: {diversi + illeggibili} differ from content/")
+        for comando, schema in ((["desktop-file-validate"], "/usr/share/applications/*.desktop"),
+                                (["appstreamcli", "validate", "--no-net"], "/usr/share/metainfo/*.metainfo.xml")):
+            propri = [p for p in glob.glob(schema)
+                      if p in subprocess.run(["dpkg", "-L", "le-spartelle"], capture_output=True,
+                                             text=True).stdout.split("\n")]
+            if len(propri) != 1:
+                raise AssertionError(f"the package installs {propri} for {schema}")
+            subprocess.run(comando + propri, check=True, stdout=subprocess.DEVNULL)
+        passo(f"installed: {lanciatore} -> {programma}, content beside it, desktop entry and metainfo valid")
+    except BaseException:
+        togli()
+        raise
+    return lanciatore, togli
+
+
+def prendi_lucchetto():
+    f = open(LUCCHETTO, "a")
+    try:
+        os.chmod(LUCCHETTO, 0o666)
+    except PermissionError:
+        pass
+    scadenza = time.monotonic() + ATTESA_LUCCHETTO
+    while True:
+        try:
+            fcntl.flock(f, fcntl.LOCK_EX | fcntl.LOCK_NB)
+            return f
+        except BlockingIOError:
+            if time.monotonic() > scadenza:
+                raise AssertionError(f"another run has held {LUCCHETTO} for {ATTESA_LUCCHETTO} s")
+            time.sleep(1)
+
+
+def main():
+    a = argparse.ArgumentParser()
+    a.add_argument("--sorgenti", required=True)
+    a.add_argument("--lavoro", required=True)
+    a.add_argument("--programma")
+    a.add_argument("--pacchetto", action="store_true")
+    a.add_argument("--build")
+    a.add_argument("--esercizi", default="Form1,Form2,Form3,Form4,Form5",
+                   help="the exercise screens to play")
+    args = a.parse_args()
+    if not args.programma and not (args.pacchetto and args.build):
+        a.error("give --programma or --pacchetto with --build")
+
+    shutil.rmtree(args.lavoro, ignore_errors=True)
+    os.makedirs(args.lavoro)
+    S.controlla_strumenti()
+
+    def scaduto(*_):
+        raise TimeoutError(f"the run took more than {TEMPO_MASSIMO} s")
+    signal.signal(signal.SIGALRM, scaduto)
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("stopped from outside"))
+    signal.alarm(TEMPO_MASSIMO)
+
+    s = S.Sessione(args.lavoro)
+    togli = None
+    inizio = time.monotonic()
+    lucchetto = None
+    try:
+        programma = args.programma
+        if args.pacchetto:
+            lucchetto = prendi_lucchetto()
+            signal.alarm(TEMPO_MASSIMO)
+            programma, togli = installa_pacchetto(args.build, args.lavoro, args.sorgenti)
+        s.apri()
+        passo(f"desktop up on {s.env['DISPLAY']}, session bus, accessibility bus, sound server")
+        Gioco(s, programma, args.sorgenti, args.lavoro, args.esercizi.split(",")).gioca()
+    finally:
+        signal.alarm(0)
+        s.chiudi()
+        if togli:
+            togli()
+        if lucchetto:
+            lucchetto.close()
+    print(f"e2e: played in {time.monotonic() - inizio:.0f} s; screenshots and the accessibility "
+          f"tree in {args.lavoro}")
+
+
+if __name__ == "__main__":
+    try:
+        main()
+    except S.Mancante as e:
+        sys.exit(f"FAILED: {e}")

@@ -1,0 +1,202 @@
+"""A desktop of the test's own: an X server, a session bus with the
+accessibility bus on it, and a PulseAudio server whose only output is a null
+sink that the test listens to. Everything started here is stopped again by
+Sessione.chiudi(), also when the test fails half-way."""
+
+import os
+import shutil
+import signal
+import subprocess
+import time
+
+LARGHEZZA, ALTEZZA = 1024, 768
+SINK = "spartelle_e2e"
+
+# What the test needs from the system, and the package of the set-up script
+# (tools/prepara.sh) that brings it.
+PROGRAMMI = {
+    "Xvfb": "xvfb",
+    "xdotool": "xdotool",
+    "dbus-daemon": "dbus",
+    "pulseaudio": "pulseaudio",
+    "pactl": "pulseaudio-utils",
+    "parec": "pulseaudio-utils",
+    "import": "imagemagick",
+    "convert": "imagemagick",
+}
+LANCIATORE_ATSPI = "/usr/libexec/at-spi-bus-launcher"
+
+
+class Mancante(Exception):
+    pass
+
+
+def controlla_strumenti():
+    """Fails loudly, naming the package, when a tool is missing."""
+    mancano = []
+    for programma, pacchetto in PROGRAMMI.items():
+        if shutil.which(programma) is None:
+            mancano.append(f"{programma} ({pacchetto})")
+    if not os.access(LANCIATORE_ATSPI, os.X_OK):
+        mancano.append(f"{LANCIATORE_ATSPI} (at-spi2-core)")
+    for modulo, pacchetto in (("pyatspi", "python3-pyatspi"), ("numpy", "python3-numpy")):
+        try:
+            __import__(modulo)
+        except ImportError:
+            mancano.append(f"python module {modulo} ({pacchetto})")
+    if mancano:
+        raise Mancante("missing, install them with tools/prepara.sh: " + ", ".join(mancano))
+
+
+def _discendenti(pid):
+    """The pids of every process below pid, read from /proc."""
+    figli = {}
+    for voce in os.listdir("/proc"):
+        if not voce.isdigit():
+            continue
+        try:
+            with open(f"/proc/{voce}/stat") as f:
+                campi = f.read().rsplit(")", 1)[1].split()
+            figli.setdefault(int(campi[1]), []).append(int(voce))
+        except (OSError, IndexError, ValueError):
+            continue
+    trovati, da_vedere = [], [pid]
+    while da_vedere:
+        p = da_vedere.pop()
+        for f in figli.get(p, []):
+            trovati.append(f)
+            da_vedere.append(f)
+    return trovati
+
+
+class Sessione:
+    def __init__(self, lavoro):
+        self.lavoro = lavoro
+        self.processi = []  # (name, Popen), in starting order
+        self.env = {}
+        self.runtime = os.path.join(lavoro, "runtime")
+        self.casa = os.path.join(lavoro, "casa")
+        self.registri = os.path.join(lavoro, "registri")
+        for d in (self.runtime, self.casa, self.registri):
+            os.makedirs(d, exist_ok=True)
+        os.chmod(self.runtime, 0o700)
+
+    # -- processes ---------------------------------------------------------
+    def avvia(self, nome, argomenti, **kw):
+        """Starts a process in a process group of its own, its output in the
+        log folder unless told otherwise."""
+        if "stdout" not in kw:
+            kw["stdout"] = open(os.path.join(self.registri, nome + ".out"), "wb")
+        if "stderr" not in kw:
+            kw["stderr"] = open(os.path.join(self.registri, nome + ".err"), "wb")
+        kw.setdefault("stdin", subprocess.DEVNULL)
+        kw.setdefault("env", self.ambiente())
+        p = subprocess.Popen(argomenti, start_new_session=True, **kw)
+        self.processi.append((nome, p))
+        return p
+
+    def ferma(self, p):
+        """Stops p and whatever it started: first politely, then for good."""
+        if p.poll() is None:
+            sotto = _discendenti(p.pid)
+            for segnale in (signal.SIGTERM, signal.SIGKILL):
+                for pid in [p.pid] + sotto:
+                    try:
+                        os.kill(pid, segnale)
+                    except ProcessLookupError:
+                        pass
+                try:
+                    p.wait(timeout=3)
+                    break
+                except subprocess.TimeoutExpired:
+                    continue
+            for pid in sotto:
+                try:
+                    os.kill(pid, signal.SIGKILL)
+                except ProcessLookupError:
+                    pass
+        for flusso in (p.stdout, p.stderr):
+            if flusso and not flusso.closed:
+                flusso.close()
+
+    def chiudi(self):
+        for _, p in reversed(self.processi):
+            try:
+                self.ferma(p)
+            except Exception as e:  # keep stopping the others
+                print(f"could not stop process {p.pid}: {e}")
+        self.processi.clear()
+
+    # -- environment -------------------------------------------------------
+    def ambiente(self, **extra):
+        env = {k: v for k, v in os.environ.items() if not k.startswith(("QT_", "PULSE_", "DBUS_"))}
+        env.update(self.env)
+        env.update(extra)
+        return env
+
+    def apri(self):
+        self._x()
+        self._bus()
+        self._suono()
+        # What the program under test is given besides the desktop: Qt's
+        # own switch that keeps its accessibility bridge on.
+        self.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        self.env["QT_QPA_PLATFORM"] = "xcb"
+        os.environ.update(self.env)
+
+    def _x(self):
+        lettura, scrittura = os.pipe()
+        self.avvia("xvfb", ["Xvfb", "-displayfd", str(scrittura), "-screen", "0",
+                            f"{LARGHEZZA}x{ALTEZZA}x24", "-nolisten", "tcp", "-noreset"],
+                   pass_fds=(scrittura,), env=self.ambiente())
+        os.close(scrittura)
+        numero = b""
+        scadenza = time.monotonic() + 20
+        while not numero.endswith(b"\n") and time.monotonic() < scadenza:
+            pezzo = os.read(lettura, 16)
+            if not pezzo:
+                break
+            numero += pezzo
+        os.close(lettura)
+        if not numero.strip():
+            raise RuntimeError("Xvfb did not start (see registri/xvfb.err)")
+        self.env["DISPLAY"] = ":" + numero.decode().strip()
+        self.env["XDG_RUNTIME_DIR"] = self.runtime
+        self.env["HOME"] = self.casa
+
+    def _bus(self):
+        p = self.avvia("dbus", ["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                       stdout=subprocess.PIPE)
+        indirizzo = p.stdout.readline().decode().strip()
+        if not indirizzo:
+            raise RuntimeError("the session bus did not start (see registri/dbus.err)")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = indirizzo
+        # The accessibility bus and its registry, as a desktop session has them.
+        self.avvia("at-spi", [LANCIATORE_ATSPI, "--launch-immediately"])
+
+    def _suono(self):
+        cartella = os.path.join(self.runtime, "pulse")
+        os.makedirs(cartella, exist_ok=True)
+        presa = os.path.join(cartella, "native")
+        conf = os.path.join(self.casa, "client.conf")
+        with open(conf, "w") as f:
+            f.write("autospawn = no\n")
+        self.env.update({
+            "PULSE_RUNTIME_PATH": cartella,
+            "PULSE_SERVER": "unix:" + presa,
+            "PULSE_CLIENTCONFIG": conf,
+        })
+        self.avvia("pulseaudio", [
+            "pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=false",
+            "--realtime=no", "--high-priority=no", "--log-target=stderr",
+            "-L", f"module-native-protocol-unix socket={presa} auth-anonymous=1",
+            "-L", f"module-null-sink sink_name={SINK} rate=44100 channels=2",
+        ])
+        scadenza = time.monotonic() + 20
+        while time.monotonic() < scadenza:
+            r = subprocess.run(["pactl", "list", "short", "sinks"], env=self.ambiente(),
+                               capture_output=True, text=True)
+            if r.returncode == 0 and SINK in r.stdout:
+                return
+            time.sleep(0.2)
+        raise RuntimeError("PulseAudio did not start (see registri/pulseaudio.err)")
