@@ -2,6 +2,7 @@
 
 #include "app/Palette16.h"
 #include "frame/Dialoghi.h"
+#include "frame/ImmagineIncorporata.h"
 #include "frame/Pulsante.h"
 #include "frame/Twips.h"
 
@@ -14,7 +15,7 @@ FormAvvio::FormAvvio(FonteCasuale &caso, QWidget *parent)
     setObjectName(QStringLiteral("FormAvvio"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(Dialoghi::Titolo());
-    const QIcon figura(QStringLiteral(":/immagini/figura.xpm"));
+    const QIcon figura(ImmagineIncorporata(QStringLiteral(":/immagini/figura.xpm")));
     setWindowIcon(figura);
 
     QPalette p = palette();

@@ -1,6 +1,8 @@
 #include "app/Programma.h"
 
+#include "app/AllaPrimaPittura.h"
 #include "app/Navigatore.h"
+#include "app/RiscaldaSchermi.h"
 #include "exercises/form1/Form1.h"
 #include "exercises/form2/Form2.h"
 #include "exercises/form3/Form3.h"
@@ -9,19 +11,23 @@
 #include "frame/DialoghiQt.h"
 #include "frame/GeneratoreCasuale.h"
 #include "frame/Punteggio.h"
-#include "frame/RiproduttoreQt.h"
+#include "frame/RiproduttoreDifferito.h"
 #include "frame/Suoni.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
+#include <vector>
+
 struct Programma::Parti
 {
     explicit Parti(const QString &cartella)
-        : riproduttore(Suoni::Percorsi(cartella))
+        : riproduttore(Suoni::Percorsi(cartella),
+                       QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("spartelle_suono")))
         , suoni(caso, riproduttore, cartella)
         , ambiente{caso, punteggio, suoni, dialoghi, cartella}
         , navigatore(ambiente, [] { QCoreApplication::exit(0); })
@@ -30,21 +36,27 @@ struct Programma::Parti
 
     GeneratoreCasuale caso{GeneratoreCasuale::LetturaOrologio()};
     Punteggio punteggio;
-    RiproduttoreQt riproduttore;
+    RiproduttoreDifferito riproduttore;
     Suoni suoni;
     DialoghiQt dialoghi;
     Ambiente ambiente;
     Navigatore navigatore;
+    std::unique_ptr<RiscaldaSchermi> riscalda;
 };
 
 Programma::Programma(const QString &cartellaContenuti)
     : m(std::make_unique<Parti>(cartellaContenuti))
 {
-    m->navigatore.RegistraEsercizio(1, [](Ambiente &a, Navigazione &n) { return new Form1(a, n); });
-    m->navigatore.RegistraEsercizio(2, [](Ambiente &a, Navigazione &n) { return new Form2(a, n); });
-    m->navigatore.RegistraEsercizio(3, [](Ambiente &a, Navigazione &n) { return new Form3(a, n); });
-    m->navigatore.RegistraEsercizio(4, [](Ambiente &a, Navigazione &n) { return new Form4(a, n); });
-    m->navigatore.RegistraEsercizio(5, [](Ambiente &a, Navigazione &n) { return new Form5(a, n); });
+    const std::vector<Navigatore::Fabbrica> esercizi = {
+        [](Ambiente &a, Navigazione &n) { return new Form1(a, n); },
+        [](Ambiente &a, Navigazione &n) { return new Form2(a, n); },
+        [](Ambiente &a, Navigazione &n) { return new Form3(a, n); },
+        [](Ambiente &a, Navigazione &n) { return new Form4(a, n); },
+        [](Ambiente &a, Navigazione &n) { return new Form5(a, n); },
+    };
+    for (std::size_t i = 0; i < esercizi.size(); ++i)
+        m->navigatore.RegistraEsercizio(int(i) + 1, esercizi[i]);
+    m->riscalda = std::make_unique<RiscaldaSchermi>(m->ambiente, m->navigatore, esercizi);
 }
 
 Programma::~Programma() = default;
@@ -52,6 +64,18 @@ Programma::~Programma() = default;
 Navigatore &Programma::Nav()
 {
     return m->navigatore;
+}
+
+QWidget *Programma::Avvia()
+{
+    QWidget *titolo = m->navigatore.Avvia();
+    // The sounds are loaded, and the exercise screens made ready for their
+    // first entry, while the child looks at the title screen.
+    new AllaPrimaPittura(titolo, [this] {
+        m->riproduttore.Prepara();
+        m->riscalda->Avvia();
+    });
+    return titolo;
 }
 
 void Programma::PreparaApplicazione()

@@ -3,11 +3,13 @@
 #include <memory>
 
 class QString;
+class QWidget;
 class Navigatore;
 
 // The program as it runs for real: the clock-seeded random source, the
-// counts, the preloaded sounds, the real message boxes and the five
-// exercise screens, all reading their content from one folder.
+// counts, the sounds (loaded once the title screen is on show), the real
+// message boxes and the five exercise screens, all reading their content
+// from one folder.
 class Programma
 {
 public:
@@ -15,6 +17,9 @@ public:
     ~Programma();
 
     Navigatore &Nav();
+    // Shows the title screen; once it is on show, loads the sounds and makes
+    // the exercise screens ready for their first entry.
+    QWidget *Avvia();
 
     // The fonts the screens were designed with, mapped to the metric-
     // compatible free ones; and Qt's own Italian texts.

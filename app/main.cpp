@@ -11,6 +11,6 @@ int main(int argc, char *argv[])
 
     // The content folders stand beside the program.
     Programma programma(QCoreApplication::applicationDirPath());
-    programma.Nav().Avvia();
+    programma.Avvia();
     return app.exec();
 }

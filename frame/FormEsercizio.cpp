@@ -1,6 +1,7 @@
 #include "frame/FormEsercizio.h"
 
 #include "frame/Dialoghi.h"
+#include "frame/ImmagineIncorporata.h"
 #include "frame/Navigazione.h"
 #include "frame/PaletteSfondi.h"
 #include "frame/Punteggio.h"
@@ -21,7 +22,7 @@ QLabel *Icona(const QString &risorsa, const QString &nome, QWidget *parent)
     auto *l = new QLabel(parent);
     l->setObjectName(nome);
     l->setGeometry(Twips::Rett(7200, 360, 975, 855));
-    l->setPixmap(QPixmap(risorsa));
+    l->setPixmap(ImmagineIncorporata(risorsa));
     l->setScaledContents(true);
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     return l;
@@ -48,7 +49,7 @@ FormEsercizio::FormEsercizio(Ambiente &ambiente, Navigazione &navigazione, Entra
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(Dialoghi::Titolo());
-    setWindowIcon(QIcon(QStringLiteral(":/immagini/faccia_sorride.xpm")));
+    setWindowIcon(QIcon(ImmagineIncorporata(QStringLiteral(":/immagini/faccia_sorride.xpm"))));
 
     MenuAzzera = menuBar()->addAction(QStringLiteral("Azzera conteggio        "));
     MenuInformazioni = menuBar()->addAction(QStringLiteral("Informazioni          "));

@@ -11,6 +11,7 @@ pacchetti=(
   dbus at-spi2-core python3 python3-pyatspi python3-numpy
   pulseaudio pulseaudio-utils
   dpkg-dev file desktop-file-utils appstream
+  libxcb1-dev libxcb-damage0-dev
   clang libclang-rt-dev
 )
 

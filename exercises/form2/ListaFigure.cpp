@@ -88,23 +88,27 @@ bool ListaFigure::Leggi(QIODevice &dati)
         if (campo == 0)
             return true;
         const QString numero = Taglia(testo);
-        const QString mostrato = numero.size() > 20 ? numero.left(20) + QStringLiteral("…") : numero;
-        const QString cosa = QStringLiteral("%1 della figura %2").arg(QLatin1String(NomeCampo(campo))).arg(figura);
-        const QString dove = QStringLiteral("alla riga %1 %2").arg(riga).arg(cosa);
+        // The message's parts are composed only for a message: the list is
+        // read on every entry of the screen, and holds 160 numbers.
+        const auto mostrato = [&] { return numero.size() > 20 ? numero.left(20) + QStringLiteral("…") : numero; };
+        const auto cosa = [&] {
+            return QStringLiteral("%1 della figura %2").arg(QLatin1String(NomeCampo(campo))).arg(figura);
+        };
+        const auto dove = [&] { return QStringLiteral("alla riga %1 %2").arg(riga).arg(cosa()); };
         if (numero.isEmpty())
-            return Danneggiato(QStringLiteral("alla riga %1 manca %2.").arg(riga).arg(cosa));
+            return Danneggiato(QStringLiteral("alla riga %1 manca %2.").arg(riga).arg(cosa()));
         const bool negativo = numero.startsWith(u'-');
         if (!SoloCifre(numero, negativo ? 1 : 0))
-            return Danneggiato(QStringLiteral("%1 («%2») non è un numero intero.").arg(dove, mostrato));
+            return Danneggiato(QStringLiteral("%1 («%2») non è un numero intero.").arg(dove(), mostrato()));
         if (negativo)
-            return Danneggiato(QStringLiteral("%1 («%2») è negativo.").arg(dove, mostrato));
+            return Danneggiato(QStringLiteral("%1 («%2») è negativo.").arg(dove(), mostrato()));
         bool ok = false;
         const qlonglong valore = numero.toLongLong(&ok);
         if (!ok || valore > std::numeric_limits<std::int16_t>::max())
             return Danneggiato(QStringLiteral("%1 («%2») è troppo grande: al massimo può essere 32767.")
-                                   .arg(dove, mostrato));
+                                   .arg(dove(), mostrato()));
         if (campo == 2 && valore == 0)
-            return Danneggiato(QStringLiteral("%1 è 0, ma nessuna frazione ha denominatore 0.").arg(dove));
+            return Danneggiato(QStringLiteral("%1 è 0, ma nessuna frazione ha denominatore 0.").arg(dove()));
         (campo == 1 ? numeratori : denominatori)[figura] = static_cast<std::int16_t>(valore);
         return true;
     };

@@ -1,0 +1,44 @@
+#include "app/RiscaldaSchermi.h"
+
+#include "frame/FormEsercizio.h"
+#include "frame/Twips.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QTimer>
+
+#include <memory>
+
+RiscaldaSchermi::RiscaldaSchermi(Ambiente &ambiente, Navigazione &navigazione,
+                                 std::vector<Navigatore::Fabbrica> fabbriche, QObject *parent)
+    : QObject(parent), m_ambiente(ambiente), m_navigazione(navigazione), m_fabbriche(std::move(fabbriche))
+{
+}
+
+void RiscaldaSchermi::Avvia()
+{
+    QTimer::singleShot(0, this, &RiscaldaSchermi::Passo);
+}
+
+void RiscaldaSchermi::Passo()
+{
+    if (Finito())
+        return;
+    if (m_prossimo == 0) {
+        // Every control lies within the designed area: that is all there is to draw.
+        m_tela = QImage(Twips::Rett(0, 0, 9510, 7785).size(), QImage::Format_ARGB32_Premultiplied);
+        // The JPEG reader is a plugin: asking it about nothing loads it.
+        QBuffer niente;
+        QImageReader(&niente, "jpeg").canRead();
+    }
+    {
+        std::unique_ptr<FormEsercizio> schermo(m_fabbriche[m_prossimo](m_ambiente, m_navigazione));
+        schermo->resize(m_tela.size());
+        schermo->render(&m_tela);
+    }
+    ++m_prossimo;
+    if (Finito())
+        m_tela = QImage();
+    else
+        QTimer::singleShot(0, this, &RiscaldaSchermi::Passo);
+}

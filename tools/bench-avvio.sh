@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# Start-up benchmark, run by hand (it is no test):
+#   bash tools/bench-avvio.sh [RUNS]      (default 21 runs of each program)
+# Starts the built program and the minimal Qt Widgets window (finestra_minima)
+# in turn, RUNS times each, on a private Xvfb display, and prints for both the
+# median time from start to the first mapped window and to its first paint,
+# and the median peak resident memory (VmHWM right after the map, and 1 s
+# after the first paint, once any work queued behind it is done), then the
+# ratios of the program to the minimal window.
+# One run of each comes first and is not counted, so that both find their
+# libraries in the page cache. The order alternates from run to run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+giri="${1:-21}"
+build="${CARTELLA_BUILD:-build/default}"
+attesa_ms="${ATTESA_MS:-1000}"
+
+if [ ! -d "$build" ]; then
+  cmake --preset default >/dev/null
+fi
+cmake --build "$build" --target spartelle finestra_minima misura_avvio >/dev/null 2>&1 \
+  || cmake --build "$build" --target spartelle finestra_minima misura_avvio
+
+programma="$build/le-spartelle/spartelle"
+minima="$build/tools/avvio/finestra_minima"
+misura="$build/tools/avvio/misura_avvio"
+
+# A display number nobody uses.
+n=170
+while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
+Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+pid_xvfb=$!
+trap 'kill "$pid_xvfb" 2>/dev/null || true; wait "$pid_xvfb" 2>/dev/null || true' EXIT
+for _ in $(seq 100); do
+  xdpyinfo -display ":$n" >/dev/null 2>&1 && break
+  sleep 0.05
+done
+export DISPLAY=":$n"
+export QT_QPA_PLATFORM=xcb
+unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
+
+tmp="$(mktemp -d)"
+fine() {
+  for p in "$pid_xvfb" ${pid_pulse:-}; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done
+  rm -rf "$tmp"
+}
+trap fine EXIT
+# A private runtime folder for both programs, with a PulseAudio server of its
+# own (null sink) when the machine has one, as a school PC has its audio.
+mkdir -m 700 "$tmp/xdg"
+export XDG_RUNTIME_DIR="$tmp/xdg"
+pid_pulse=""
+audio="no audio server"
+if command -v pulseaudio >/dev/null; then
+  pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit \
+    --load=module-null-sink --load=module-native-protocol-unix >"$tmp/pulse.log" 2>&1 &
+  pid_pulse=$!
+  for _ in $(seq 50); do [ -S "$XDG_RUNTIME_DIR/pulse/native" ] && break; sleep 0.1; done
+  audio="private PulseAudio server"
+fi
+
+misura_una() { # $1 = name, $2 = executable
+  "$misura" -a "$attesa_ms" "$2" >>"$tmp/$1" 2>>"$tmp/errori"
+}
+
+# Warm-up, not counted.
+"$misura" -a 0 "$minima" >/dev/null 2>>"$tmp/errori"
+"$misura" -a 0 "$programma" >/dev/null 2>>"$tmp/errori"
+
+for g in $(seq "$giri"); do
+  if [ $((g % 2)) -eq 1 ]; then
+    misura_una minima "$minima"; misura_una programma "$programma"
+  else
+    misura_una programma "$programma"; misura_una minima "$minima"
+  fi
+done
+
+if [ -s "$tmp/errori" ]; then
+  cat "$tmp/errori" >&2
+fi
+
+# Median of column $2 of file $1.
+mediana() {
+  awk -v c="$2" '{print $c}' "$1" | sort -g | awk '{v[NR]=$1} END {
+    if (NR == 0) { print "nan"; exit }
+    if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+estremo() { # $1 file, $2 column, $3 = min|max
+  awk -v c="$2" '{print $c}' "$1" | sort -g | { if [ "$3" = min ]; then head -1; else tail -1; fi; }
+}
+
+printf '%s runs each, display :%s, %s core(s), load %s, %s\n' "$giri" "$n" "$(nproc)" "$(cut -d' ' -f1-3 /proc/loadavg)" "$audio"
+printf '%-16s %9s %9s %9s %11s %13s %13s\n' "" "map min" "map med" "map max" "paint med" "VmHWM@map" "VmHWM@end"
+for nome in minima programma; do
+  printf '%-16s %9.2f %9.2f %9.2f %11.2f %10.0f kB %10.0f kB\n' \
+    "$([ $nome = minima ] && echo finestra_minima || echo spartelle)" \
+    "$(estremo "$tmp/$nome" 1 min)" "$(mediana "$tmp/$nome" 1)" "$(estremo "$tmp/$nome" 1 max)" \
+    "$(mediana "$tmp/$nome" 2)" "$(mediana "$tmp/$nome" 3)" "$(mediana "$tmp/$nome" 4)"
+done
+echo "(times in ms from fork; VmHWM@end is ${attesa_ms} ms after the first paint)"
+awk -v tp="$(mediana "$tmp/programma" 1)" -v tm="$(mediana "$tmp/minima" 1)" \
+    -v pp="$(mediana "$tmp/programma" 2)" -v pm="$(mediana "$tmp/minima" 2)" \
+    -v mp="$(mediana "$tmp/programma" 4)" -v mm="$(mediana "$tmp/minima" 4)" 'BEGIN {
+  printf "ratio time to map     %.2f  (goal <= 1.30)\n", tp / tm
+  printf "ratio time to paint   %.2f\n", pp / pm
+  printf "ratio peak memory     %.2f  (goal <= 1.50)\n", mp / mm
+}'

@@ -1,0 +1,334 @@
+// How long the child waits on an exercise screen: making and entering it
+// (with its list read and its first picture decoded, from the content folder
+// of the build), drawing it, a new question, and an answer's whole sequence
+// up to the face and the sound. Sounds go to the recording fake, so that no
+// figure depends on an audio device; the real player is measured apart.
+//
+//   QT_QPA_PLATFORM=offscreen build/default/tools/bench/BenchSchermi -median 9
+#include "Banco.h"
+
+#include "app/RiscaldaSchermi.h"
+#include "frame/CasellaRisposta.h"
+#include "frame/FormEsercizio.h"
+#include "frame/Pulsante.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QSet>
+#include <QTest>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "exercises/form1/Form1.h"
+#include "exercises/form2/Form2.h"
+#include "exercises/form3/Form3.h"
+#include "exercises/form4/CellaForm4.h"
+#include "exercises/form4/Form4.h"
+#include "exercises/form5/Form5.h"
+
+namespace {
+
+// A screen whose NuovaDomanda the benchmark may call.
+template <class F>
+class Aperta : public F
+{
+public:
+    using F::F;
+    using F::NuovaDomanda;
+};
+
+// What the benchmark does with one kind of screen.
+struct Schermo
+{
+    const char *nome;
+    std::function<FormEsercizio *(Ambiente &, Navigazione &)> crea;
+    std::function<void(FormEsercizio *)> nuovaDomanda;
+    // One right answer: the whole correct sequence with the next question.
+    std::function<void(FormEsercizio *)> esatta;
+    // One wrong answer: the wrong sequence; the question stays.
+    std::function<void(FormEsercizio *)> errata;
+};
+
+template <class F>
+Schermo Tipo(const char *nome, std::function<void(F *)> esatta, std::function<void(F *)> errata)
+{
+    return Schermo{
+        nome,
+        [](Ambiente &a, Navigazione &n) -> FormEsercizio * { return new Aperta<F>(a, n); },
+        [](FormEsercizio *f) { static_cast<Aperta<F> *>(f)->NuovaDomanda(); },
+        [esatta](FormEsercizio *f) { esatta(static_cast<F *>(f)); },
+        [errata](FormEsercizio *f) { errata(static_cast<F *>(f)); },
+    };
+}
+
+// Enter pressed and released in a box, as the child confirms.
+void Conferma(QWidget *casella)
+{
+    QTest::keyPress(casella, Qt::Key_Return);
+    QTest::keyRelease(casella, Qt::Key_Return);
+}
+
+// Types a number into a box and confirms it.
+void Scrivi(CasellaRisposta *casella, double numero)
+{
+    casella->setText(QString::number(numero));
+    Conferma(casella);
+}
+
+// The left button pressed and released on a cell of the figure.
+void Clic(QWidget *cella)
+{
+    QTest::mouseClick(cella, Qt::LeftButton);
+}
+
+std::vector<Schermo> Schermi()
+{
+    std::vector<Schermo> s;
+    s.push_back(Tipo<Form1>(
+        "Form1",
+        [](Form1 *f) { (f->Domanda().PartiUguali ? f->Command1 : f->Command2)->click(); },
+        [](Form1 *f) { (f->Domanda().PartiUguali ? f->Command2 : f->Command1)->click(); }));
+    s.push_back(Tipo<Form2>(
+        "Form2",
+        [](Form2 *f) {
+            Scrivi(f->Text1, f->Domanda().Numeratore());
+            Scrivi(f->Text2, f->Domanda().Denominatore());
+        },
+        [](Form2 *f) { Scrivi(f->Text1, -1); }));
+    s.push_back(Tipo<Form3>(
+        "Form3",
+        [](Form3 *f) {
+            Scrivi(f->Text1, f->Domanda().Numeratore);
+            Scrivi(f->Text2, f->Domanda().Denominatore);
+        },
+        [](Form3 *f) { Scrivi(f->Text1, -1); }));
+    // The whole answer: as many cells coloured as the numerator, the
+    // confirmation, then the two boxes.
+    s.push_back(Tipo<Form4>(
+        "Form4",
+        [](Form4 *f) {
+            const DomandaForm4 &d = f->Domanda();
+            const std::vector<int> celle = FigureForm4::Celle(d.Denominatore);
+            for (int i = 0; i < d.Numeratore; ++i)
+                Clic(f->Label4[size_t(celle[size_t(i)])]);
+            f->Command1->click();
+            Scrivi(f->Text1, d.Numeratore);
+            Scrivi(f->Text2, d.Denominatore);
+        },
+        // Confirmed with nothing coloured.
+        [](Form4 *f) { f->Command1->click(); }));
+    s.push_back(Tipo<Form5>(
+        "Form5",
+        [](Form5 *f) { Scrivi(f->Text1, f->Domanda().Atteso()); },
+        [](Form5 *f) { Scrivi(f->Text1, -1); }));
+    return s;
+}
+
+} // namespace
+
+class BenchSchermi : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void primaEntrata_data();
+    void primaEntrata();
+    void entrata_data() { Righe(); }
+    void entrata();
+    void entrataEDisegno_data() { Righe(); }
+    void entrataEDisegno();
+    void nuovaDomanda_data() { Righe(); }
+    void nuovaDomanda();
+    void rispostaEsatta_data() { Righe(); }
+    void rispostaEsatta();
+    void rispostaErrata_data() { Righe(); }
+    void rispostaErrata();
+    void rispostaEsattaERidisegno_data() { Righe(); }
+    void rispostaEsattaERidisegno();
+    void clicCella();
+
+private:
+    void Righe();
+    const Schermo &Corrente();
+    // A screen made and entered, at the size of the benchmark's screen.
+    std::unique_ptr<FormEsercizio> Entrato(const Schermo &s);
+
+    std::unique_ptr<Banco> m_banco;
+    std::vector<Schermo> m_schermi;
+    QImage m_tela;
+    QSet<QByteArray> m_caldi;
+};
+
+void BenchSchermi::initTestCase()
+{
+    m_banco = std::make_unique<Banco>();
+    m_schermi = Schermi();
+    m_tela = QImage(1024, 768, QImage::Format_ARGB32_Premultiplied);
+    // What the program has drawn before any exercise: the menu.
+    m_banco->navigatore.VaiAlMenu(nullptr);
+    m_banco->navigatore.SchermoAperto()->render(&m_tela);
+}
+
+void BenchSchermi::cleanup()
+{
+    Banco::ChiudiTutto();
+    m_banco->riproduttore.Suonati.clear();
+}
+
+void BenchSchermi::Righe()
+{
+    QTest::addColumn<int>("indice");
+    for (size_t i = 0; i < Schermi().size(); ++i)
+        QTest::newRow(Schermi()[i].nome) << int(i);
+}
+
+const Schermo &BenchSchermi::Corrente()
+{
+    QFETCH(int, indice);
+    const Schermo &s = m_schermi.at(size_t(indice));
+    // Pay once, outside the figures, what only a screen's first entry pays
+    // (fonts at new sizes, the picture reader), so that they are those of
+    // every later entry; primaEntrata measures the first one.
+    if (!m_caldi.contains(s.nome)) {
+        m_caldi << s.nome;
+        auto f = Entrato(s);
+        f->render(&m_tela);
+    }
+    return s;
+}
+
+void BenchSchermi::primaEntrata_data()
+{
+    QTest::addColumn<int>("indice");
+    QTest::addColumn<bool>("riscaldato");
+    for (size_t i = 0; i < Schermi().size(); ++i) {
+        QTest::newRow(Schermi()[i].nome) << int(i) << false;
+        QTest::addRow("%s riscaldato", Schermi()[i].nome) << int(i) << true;
+    }
+}
+
+// The very first entry of a screen in a run, drawn once, after the menu has
+// been, and either straight away or after the program's RiscaldaSchermi has
+// made every screen ready while the title was on show. Run it alone, one
+// screen per process (tools/bench.sh does), since only the first screen of a
+// process pays the first time's costs.
+void BenchSchermi::primaEntrata()
+{
+    QFETCH(int, indice);
+    QFETCH(bool, riscaldato);
+    if (!m_caldi.isEmpty())
+        QSKIP("only the first screen of a process enters cold");
+    const Schermo &s = m_schermi.at(size_t(indice));
+    m_caldi << s.nome;
+    if (riscaldato) {
+        std::vector<Navigatore::Fabbrica> fabbriche;
+        for (const Schermo &altro : m_schermi)
+            fabbriche.push_back(altro.crea);
+        RiscaldaSchermi riscalda(m_banco->ambiente, m_banco->navigatore, fabbriche);
+        QElapsedTimer r;
+        r.start();
+        riscalda.Avvia();
+        while (!riscalda.Finito() && r.elapsed() < 5000)
+            QCoreApplication::processEvents();
+        QVERIFY(riscalda.Finito());
+        qInfo("RiscaldaSchermi, all five screens: %.3f ms", double(r.nsecsElapsed()) / 1e6);
+    }
+    QElapsedTimer t;
+    t.start();
+    auto f = Entrato(s);
+    f->render(&m_tela);
+    qInfo("primaEntrata %s%s: %.3f ms", s.nome, riscaldato ? " riscaldato" : "", double(t.nsecsElapsed()) / 1e6);
+}
+
+std::unique_ptr<FormEsercizio> BenchSchermi::Entrato(const Schermo &s)
+{
+    std::unique_ptr<FormEsercizio> f(s.crea(m_banco->ambiente, m_banco->navigatore));
+    f->setAttribute(Qt::WA_DeleteOnClose, false);
+    f->resize(m_tela.size());
+    f->Entra();
+    return f;
+}
+
+void BenchSchermi::entrata()
+{
+    const Schermo &s = Corrente();
+    std::vector<std::unique_ptr<FormEsercizio>> fatti;
+    QBENCHMARK {
+        fatti.push_back(Entrato(s));
+    }
+    QVERIFY(fatti.back()->Entrato());
+}
+
+void BenchSchermi::entrataEDisegno()
+{
+    const Schermo &s = Corrente();
+    std::vector<std::unique_ptr<FormEsercizio>> fatti;
+    QBENCHMARK {
+        fatti.push_back(Entrato(s));
+        fatti.back()->render(&m_tela);
+    }
+}
+
+void BenchSchermi::nuovaDomanda()
+{
+    const Schermo &s = Corrente();
+    auto f = Entrato(s);
+    QBENCHMARK {
+        s.nuovaDomanda(f.get());
+    }
+}
+
+void BenchSchermi::rispostaEsatta()
+{
+    const Schermo &s = Corrente();
+    auto f = Entrato(s);
+    QBENCHMARK {
+        s.esatta(f.get());
+    }
+    QVERIFY(m_banco->punteggio.ContaEsatti() > 0);
+}
+
+void BenchSchermi::rispostaErrata()
+{
+    const Schermo &s = Corrente();
+    auto f = Entrato(s);
+    QBENCHMARK {
+        s.errata(f.get());
+    }
+    QVERIFY(m_banco->punteggio.ContaErrati() > 0);
+}
+
+// The answer and then the whole window drawn again: an upper bound on the
+// wait from the answer to the face on screen, which redraws only what changed.
+void BenchSchermi::rispostaEsattaERidisegno()
+{
+    const Schermo &s = Corrente();
+    auto f = Entrato(s);
+    QBENCHMARK {
+        s.esatta(f.get());
+        f->render(&m_tela);
+    }
+}
+
+// Form4: one cell clicked, coloured and white again by turns.
+void BenchSchermi::clicCella()
+{
+    const auto trovato = std::find_if(m_schermi.begin(), m_schermi.end(),
+                                      [](const Schermo &s) { return qstrcmp(s.nome, "Form4") == 0; });
+    QVERIFY(trovato != m_schermi.end());
+    auto f = Entrato(*trovato);
+    auto *form4 = static_cast<Form4 *>(f.get());
+    QWidget *cella = form4->Label4[size_t(FigureForm4::Celle(form4->Domanda().Denominatore).front())];
+    QBENCHMARK {
+        Clic(cella);
+    }
+    QVERIFY(form4->Domanda().Colorati() <= 1);
+}
+
+QTEST_MAIN(BenchSchermi)
+#include "BenchSchermi.moc"
