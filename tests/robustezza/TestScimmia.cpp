@@ -650,7 +650,6 @@ QString TestScimmia::Controlla(Banco &banco, FormEsercizio *f, Regole &regole, C
         return QStringLiteral("%1 questions and %2 information boxes for one event").arg(domande).arg(informazioni);
     if (!banco.dialoghi.Avvisi.isEmpty())
         return QStringLiteral("warning shown: %1").arg(banco.dialoghi.Avvisi.join(QLatin1Char(',')));
-    const bool menu = e.tipo == T::Azzera || e.tipo == T::Informazioni || e.tipo == T::Esci;
     if (e.tipo == T::Esci && domande != 1)
         return QStringLiteral("\"Esci\" asked nothing");
     if (e.tipo == T::Informazioni && informazioni != 1)
@@ -764,7 +763,6 @@ QString TestScimmia::Controlla(Banco &banco, FormEsercizio *f, Regole &regole, C
         if (QString d = prima.Differenza(dopo, sequenza, !clic); !d.isEmpty())
             return QStringLiteral("the wrong sequence changed the screen: %1").arg(d);
     }
-    Q_UNUSED(menu);
     return regole.Dopo(f, prima, dopo, e, esito);
 }
 
