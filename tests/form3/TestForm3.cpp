@@ -20,15 +20,7 @@ void Prossima(FonteCopione &caso, int n, int d, int sfondo = 9)
     caso.AccodaEstrai(d, 1, n);
 }
 
-bool Triste(FormEsercizio *f)
-{
-    return f->ComandoIconaNo->isVisible();
-}
 
-bool Ride(FormEsercizio *f)
-{
-    return f->ComandoIconaSi->isVisible() && !f->ComandoIconaNo->isVisible();
-}
 
 QColor Sfondo(FormEsercizio *f)
 {
@@ -108,7 +100,7 @@ void TestForm3::entrata()
     QCOMPARE(f->EtichettaEsatti->text(), QStringLiteral("0"));
     QCOMPARE(f->EtichettaErrati->text(), QStringLiteral("0"));
     QCOMPARE(m_banco->punteggio.ContaErrati(), std::int16_t(0));
-    QVERIFY(Triste(f));
+    QVERIFY(Banco::FacciaTriste(f));
     QCOMPARE(Sfondo(f), PaletteSfondi(12));
     QVERIFY(f->Text1->isEnabled());
     QVERIFY(!f->Text2->isEnabled());
@@ -217,7 +209,7 @@ void TestForm3::numeratore()
     Banco::Scrivi(f->Text1, testo);
     // Either way no count, caption, face or sound moves on the numerator alone...
     QCOMPARE(f->EtichettaEsatti->text(), QStringLiteral("0"));
-    QVERIFY(Triste(f));
+    QVERIFY(Banco::FacciaTriste(f));
     QCOMPARE(f->Text1->text(), testo);
     QCOMPARE(f->Text2->text(), QString());
     QCOMPARE(f->Label3->text(), QStringLiteral("tre   quarti"));
@@ -247,7 +239,7 @@ void TestForm3::denominatoreSbagliatoPoiGiusto()
     Banco::Scrivi(f->Text2, QStringLiteral("3"));
     // Two wrong denominators: the numerator stays accepted, dimmed.
     QCOMPARE(f->EtichettaErrati->text(), QStringLiteral(" 2"));
-    QVERIFY(Triste(f));
+    QVERIFY(Banco::FacciaTriste(f));
     QVERIFY(!f->Text1->isEnabled());
     QCOMPARE(f->Text1->text(), QStringLiteral("3"));
     QVERIFY(f->Text2->isEnabled());
@@ -258,7 +250,7 @@ void TestForm3::denominatoreSbagliatoPoiGiusto()
     m_banco->caso.AccodaEstrai(4, 1, 2); // the success sound, before the next draws
     Prossima(m_banco->caso, 1, 2, 18);
     Banco::Scrivi(f->Text2, QStringLiteral("4"));
-    QVERIFY(Ride(f));
+    QVERIFY(Banco::FacciaRide(f));
     QCOMPARE(f->EtichettaEsatti->text(), QStringLiteral(" 1"));
     QCOMPARE(f->EtichettaErrati->text(), QStringLiteral(" 2"));
     QCOMPARE(m_banco->riproduttore.Suonati.last(), QStringLiteral("/prog/suoni/si2.wav"));

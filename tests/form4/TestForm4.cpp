@@ -23,10 +23,6 @@ void Prossima(FonteCopione &caso, int n, int d, int sfondo = 1)
     caso.AccodaEstrai(d, 1, n);
 }
 
-bool Ride(FormEsercizio *f)
-{
-    return f->ComandoIconaSi->isVisible() && !f->ComandoIconaNo->isVisible();
-}
 
 // What a child does with a box: click into it, select what it holds, type,
 // release Enter. On a disabled box none of it arrives.
@@ -472,7 +468,7 @@ void TestForm4::nuovaDomanda()
     m_banco->caso.AccodaEstrai(4, 1, 4);
     Prossima(m_banco->caso, nuovoN, nuovoD, 16);
     Scrivi(f->Text2, QString::number(d));
-    QVERIFY(Ride(f));
+    QVERIFY(Banco::FacciaRide(f));
     QCOMPARE(f->EtichettaEsatti->text(), QStringLiteral(" 1"));
     QCOMPARE(m_banco->riproduttore.Suonati, QStringList{"/prog/suoni/si4.wav"});
     QCOMPARE(f->Label3->text(), nome);

@@ -20,18 +20,7 @@ void Prossima(FonteCopione &caso, int n, int d, int m)
     caso.AccodaEstrai(10, 1, m);
 }
 
-bool Triste(FormEsercizio *f)
-{
-    // The sad face shows when it is visible: it lies on top of the laughing one.
-    const QObjectList &figli = f->ComandoIconaNo->parent()->children();
-    return f->ComandoIconaNo->isVisible()
-           && figli.indexOf(f->ComandoIconaNo) > figli.indexOf(f->ComandoIconaSi);
-}
 
-bool Ride(FormEsercizio *f)
-{
-    return f->ComandoIconaSi->isVisible() && !f->ComandoIconaNo->isVisible();
-}
 }
 
 class TestForm5 : public QObject
@@ -83,7 +72,7 @@ void TestForm5::entrata()
     QCOMPARE(f->EtichettaEsatti->text(), QStringLiteral("0"));
     QCOMPARE(f->EtichettaErrati->text(), QStringLiteral("0"));
     QCOMPARE(m_banco->punteggio.ContaEsatti(), std::int16_t(0));
-    QVERIFY(Triste(f));
+    QVERIFY(Banco::FacciaTriste(f));
     QVERIFY(f->ComandoIconaSi->isVisible());
     QCOMPARE(QApplication::focusWidget(), f->Text1);
     QCOMPARE(f->centralWidget()->palette().color(QPalette::Window), QColor(0, 255, 255));
@@ -162,7 +151,7 @@ void TestForm5::risposte()
     }
     Banco::Scrivi(f->Text1, testo);
     if (giusta) {
-        QVERIFY(Ride(f));
+        QVERIFY(Banco::FacciaRide(f));
         QCOMPARE(f->EtichettaEsatti->text(), QStringLiteral(" 1"));
         QCOMPARE(f->EtichettaErrati->text(), QStringLiteral("0"));
         QCOMPARE(m_banco->riproduttore.Suonati, QStringList{"/prog/suoni/si3.wav"});
@@ -170,7 +159,7 @@ void TestForm5::risposte()
         QCOMPARE(f->Text1->text(), QString());
         QCOMPARE(m_banco->caso.Semine, 2);
     } else {
-        QVERIFY(Triste(f));
+        QVERIFY(Banco::FacciaTriste(f));
         QVERIFY(!f->ComandoIconaSi->isVisible());
         QCOMPARE(f->EtichettaEsatti->text(), QStringLiteral("0"));
         QCOMPARE(f->EtichettaErrati->text(), QStringLiteral(" 1"));
@@ -199,7 +188,7 @@ void TestForm5::dueErroriDiSeguito()
     m_banco->caso.AccodaEstrai(4, 1, 1);
     Prossima(m_banco->caso, 1, 2, 1);
     Banco::Scrivi(f->Text1, QStringLiteral("100"));
-    QVERIFY(Ride(f));
+    QVERIFY(Banco::FacciaRide(f));
     QCOMPARE(f->EtichettaEsatti->text(), QStringLiteral(" 1"));
     QCOMPARE(f->EtichettaErrati->text(), QStringLiteral(" 2"));
     QCOMPARE(f->Label3->text(), QStringLiteral("1/2 di 2 = "));
@@ -221,7 +210,7 @@ void TestForm5::azzeraConteggio()
     QCOMPARE(f->EtichettaErrati->text(), QStringLiteral("0"));
     QCOMPARE(m_banco->punteggio.ContaEsatti(), std::int16_t(0));
     QCOMPARE(m_banco->punteggio.ContaErrati(), std::int16_t(0));
-    QVERIFY(Triste(f)); // the reset leaves the faces alone
+    QVERIFY(Banco::FacciaTriste(f)); // the reset leaves the faces alone
     QCOMPARE(f->Text1->text(), QStringLiteral("1"));
     QCOMPARE(f->Label3->text(), QStringLiteral("2/3 di 12 = "));
     QCOMPARE(m_banco->riproduttore.Suonati.size(), suoni);
@@ -259,7 +248,7 @@ void TestForm5::ritornoAlMenu()
     QCOMPARE(nuovo->EtichettaEsatti->text(), QStringLiteral("0"));
     QCOMPARE(nuovo->EtichettaErrati->text(), QStringLiteral("0"));
     QCOMPARE(m_banco->punteggio.ContaErrati(), std::int16_t(0));
-    QVERIFY(Triste(nuovo));
+    QVERIFY(Banco::FacciaTriste(nuovo));
     QCOMPARE(nuovo->Text1->text(), QString());
 }
 

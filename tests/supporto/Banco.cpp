@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
@@ -80,6 +81,18 @@ void Banco::ChiudiTutto()
             w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+bool Banco::FacciaTriste(FormEsercizio *f)
+{
+    const QObjectList &figli = f->ComandoIconaNo->parent()->children();
+    return f->ComandoIconaNo->isVisible()
+           && figli.indexOf(f->ComandoIconaNo) > figli.indexOf(f->ComandoIconaSi);
+}
+
+bool Banco::FacciaRide(FormEsercizio *f)
+{
+    return f->ComandoIconaSi->isVisible() && !f->ComandoIconaNo->isVisible();
 }
 
 void Banco::Invio(QWidget *w, Qt::Key tasto)

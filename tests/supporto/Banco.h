@@ -44,6 +44,11 @@ public:
     // Closes every screen still open, so the next test starts from nothing.
     static void ChiudiTutto();
 
+    // Which face a screen shows: the sad one is visible and lies on top of
+    // the laughing one; or the laughing one alone.
+    static bool FacciaTriste(FormEsercizio *f);
+    static bool FacciaRide(FormEsercizio *f);
+
     // Enter pressed and released in a widget, as a child types it.
     static void Invio(QWidget *w, Qt::Key tasto = Qt::Key_Return);
     // Text typed into a box (replacing what it held), then Enter.
