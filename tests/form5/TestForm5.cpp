@@ -19,8 +19,6 @@ void Prossima(FonteCopione &caso, int n, int d, int m)
     caso.AccodaEstrai(d, 1, n);
     caso.AccodaEstrai(10, 1, m);
 }
-
-
 }
 
 class TestForm5 : public QObject
