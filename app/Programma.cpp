@@ -1,13 +1,9 @@
 #include "app/Programma.h"
 
 #include "app/AllaPrimaPittura.h"
+#include "app/Esercizi.h"
 #include "app/Navigatore.h"
 #include "app/RiscaldaSchermi.h"
-#include "exercises/form1/Form1.h"
-#include "exercises/form2/Form2.h"
-#include "exercises/form3/Form3.h"
-#include "exercises/form4/Form4.h"
-#include "exercises/form5/Form5.h"
 #include "frame/DialoghiQt.h"
 #include "frame/GeneratoreCasuale.h"
 #include "frame/Punteggio.h"
@@ -47,13 +43,7 @@ struct Programma::Parti
 Programma::Programma(const QString &cartellaContenuti)
     : m(std::make_unique<Parti>(cartellaContenuti))
 {
-    const std::vector<Navigatore::Fabbrica> esercizi = {
-        [](Ambiente &a, Navigazione &n) { return new Form1(a, n); },
-        [](Ambiente &a, Navigazione &n) { return new Form2(a, n); },
-        [](Ambiente &a, Navigazione &n) { return new Form3(a, n); },
-        [](Ambiente &a, Navigazione &n) { return new Form4(a, n); },
-        [](Ambiente &a, Navigazione &n) { return new Form5(a, n); },
-    };
+    const std::vector<Navigatore::Fabbrica> esercizi = Esercizi();
     for (std::size_t i = 0; i < esercizi.size(); ++i)
         m->navigatore.RegistraEsercizio(int(i) + 1, esercizi[i]);
     m->riscalda = std::make_unique<RiscaldaSchermi>(m->ambiente, m->navigatore, esercizi);

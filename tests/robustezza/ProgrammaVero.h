@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DialoghiCopione.h"
+#include "GuardiaModali.h"
 
 #include "app/Navigatore.h"
 #include "frame/Ambiente.h"
@@ -39,8 +40,10 @@ public:
     QString cartella;
     Ambiente ambiente;
     Navigatore navigatore;
-    QStringList Modali;
 
 private:
-    QTimer m_guardia;
+    GuardiaModali m_guardia;
+
+public:
+    QStringList &Modali = m_guardia.Modali;
 };

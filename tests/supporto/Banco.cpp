@@ -17,17 +17,6 @@ Banco::Banco(const QString &cartellaContenuti)
     , ambiente{caso, punteggio, suoni, dialoghi, cartella}
     , navigatore(ambiente, [this] { ++Terminazioni; })
 {
-    m_guardia.setInterval(200);
-    connect(&m_guardia, &QTimer::timeout, this, [this] {
-        if (QWidget *m = QApplication::activeModalWidget()) {
-            Modali << m->windowTitle();
-            if (auto *d = qobject_cast<QDialog *>(m))
-                d->reject();
-            else
-                m->close();
-        }
-    });
-    m_guardia.start();
 }
 
 Banco::~Banco()
@@ -41,6 +30,11 @@ void Banco::Registra(int numero, Navigatore::Fabbrica fabbrica)
 }
 
 FormEsercizio *Banco::ApriEsercizio(int numero)
+{
+    return ApriDalMenu(navigatore, numero);
+}
+
+QPointer<FormEsercizio> Banco::ApriDalMenu(Navigatore &navigatore, int numero)
 {
     navigatore.VaiAlMenu(navigatore.SchermoAperto());
     auto *menu = qobject_cast<FormMenu *>(navigatore.SchermoAperto());

@@ -2,6 +2,7 @@
 
 #include "DialoghiCopione.h"
 #include "FonteCopione.h"
+#include "GuardiaModali.h"
 #include "RiproduttoreRegistratore.h"
 
 #include "app/Navigatore.h"
@@ -12,14 +13,13 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
-#include <QTimer>
 
 class FormEsercizio;
 class QWidget;
 
 // A test bench: the whole program wired to fakes (scripted random source,
 // recording sound player, scripted message boxes) over a chosen content
-// folder. It also watches for any real modal window, which no test should
+// folder. It also watches for any real modal window (GuardiaModali), which no test should
 // meet unawares: such a window is recorded in Modali and closed, so the
 // test fails instead of hanging.
 class Banco : public QObject
@@ -31,6 +31,11 @@ public:
 
     // Registers an exercise screen the way the program does.
     void Registra(int numero, Navigatore::Fabbrica fabbrica);
+
+    // Opens exercise "numero" from a fresh menu made by "navigatore" (closing
+    // the screen open before) and waits until it has been entered. Null when
+    // it did not open, or was closed while being waited for.
+    static QPointer<FormEsercizio> ApriDalMenu(Navigatore &navigatore, int numero);
 
     // Opens exercise "numero" from a fresh menu (closing the screen open
     // before) and waits until it is entered. The menu takes one draw for its
@@ -63,8 +68,10 @@ public:
     Ambiente ambiente;
     Navigatore navigatore;
     int Terminazioni = 0;
-    QStringList Modali;
 
 private:
-    QTimer m_guardia;
+    GuardiaModali m_guardia;
+
+public:
+    QStringList &Modali = m_guardia.Modali;
 };
