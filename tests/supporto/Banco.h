@@ -19,9 +19,9 @@ class QWidget;
 
 // A test bench: the whole program wired to fakes (scripted random source,
 // recording sound player, scripted message boxes) over a chosen content
-// folder. It also watches for any real modal window (GuardiaModali), which no test should
-// meet unawares: such a window is recorded in Modali and closed, so the
-// test fails instead of hanging.
+// folder. Its GuardiaModali watches for any real modal window, which no test
+// should meet unawares: such a window is recorded in Modali and closed, so
+// the test fails instead of hanging.
 class Banco : public QObject
 {
     Q_OBJECT
