@@ -5,7 +5,8 @@
 #include <QWidget>
 
 AllaPrimaPittura::AllaPrimaPittura(QWidget *schermo, std::function<void()> azione)
-    : QObject(schermo), m_azione(std::move(azione))
+    : QObject(schermo)
+    , m_azione(std::move(azione))
 {
     schermo->installEventFilter(this);
 }

@@ -25,11 +25,15 @@ FormMenu::FormMenu(FonteCasuale &caso, QWidget *parent)
         b->setFocusPolicy(Qt::StrongFocus);
         return b;
     };
-    Command6 = crea("Command6", QStringLiteral("scopri se l'unità è divisa in parti uguali"), Twips::Rett(480, 240, 3240, 840), 11.25);
-    Command2 = crea("Command2", QStringLiteral("osserva il disegno e scrivi la frazione"), Twips::Rett(480, 1320, 3240, 840), 11.25);
+    Command6 = crea("Command6", QStringLiteral("scopri se l'unità è divisa in parti uguali"),
+                    Twips::Rett(480, 240, 3240, 840), 11.25);
+    Command2 = crea("Command2", QStringLiteral("osserva il disegno e scrivi la frazione"),
+                    Twips::Rett(480, 1320, 3240, 840), 11.25);
     Command3 = crea("Command3", QStringLiteral("dalle parole alla frazione"), Twips::Rett(480, 2400, 3240, 840), 11.25);
-    Command4 = crea("Command4", QStringLiteral("colora la parte frazionaria"), Twips::Rett(480, 3600, 3240, 840), 11.25);
-    Command5 = crea("Command5", QStringLiteral("trova la frazione di un numero"), Twips::Rett(3960, 240, 3240, 840), 11.25);
+    Command4 = crea("Command4", QStringLiteral("colora la parte frazionaria"), Twips::Rett(480, 3600, 3240, 840),
+                    11.25);
+    Command5 = crea("Command5", QStringLiteral("trova la frazione di un numero"), Twips::Rett(3960, 240, 3240, 840),
+                    11.25);
     Command1 = crea("Command1", QStringLiteral("Esci"), Twips::Rett(3000, 5640, 3255, 735), 18);
 
     setTabOrder(Command1, Command6);

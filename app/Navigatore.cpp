@@ -10,19 +10,15 @@
 #include <QWidget>
 
 Navigatore::Navigatore(Ambiente &ambiente, Termina termina, QObject *parent)
-    : QObject(parent), m_ambiente(ambiente), m_termina(std::move(termina))
+    : QObject(parent)
+    , m_ambiente(ambiente)
+    , m_termina(std::move(termina))
 {
 }
 
-void Navigatore::RegistraEsercizio(int numero, Fabbrica fabbrica)
-{
-    m_esercizi[numero] = std::move(fabbrica);
-}
+void Navigatore::RegistraEsercizio(int numero, Fabbrica fabbrica) { m_esercizi[numero] = std::move(fabbrica); }
 
-bool Navigatore::HaEsercizio(int numero) const
-{
-    return m_esercizi.count(numero) != 0;
-}
+bool Navigatore::HaEsercizio(int numero) const { return m_esercizi.count(numero) != 0; }
 
 QWidget *Navigatore::Avvia()
 {

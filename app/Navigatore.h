@@ -11,7 +11,6 @@
 
 class FormEsercizio;
 
-
 // Moves between the screens, so that exactly one is open: the target screen
 // is made and shown first, then the screen the event came from is closed.
 // Exercise screens are registered by number (1 to 5, in menu order), which

@@ -51,10 +51,7 @@ Programma::Programma(const QString &cartellaContenuti)
 
 Programma::~Programma() = default;
 
-Navigatore &Programma::Nav()
-{
-    return m->navigatore;
-}
+Navigatore &Programma::Nav() { return m->navigatore; }
 
 QWidget *Programma::Avvia()
 {
@@ -74,8 +71,8 @@ void Programma::PreparaApplicazione()
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
 
     auto *traduttore = new QTranslator(qApp);
-    if (traduttore->load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"),
-                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (traduttore->load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(traduttore);
     else
         delete traduttore;

@@ -11,14 +11,14 @@
 
 RiscaldaSchermi::RiscaldaSchermi(Ambiente &ambiente, Navigazione &navigazione,
                                  std::vector<Navigatore::Fabbrica> fabbriche, QObject *parent)
-    : QObject(parent), m_ambiente(ambiente), m_navigazione(navigazione), m_fabbriche(std::move(fabbriche))
+    : QObject(parent)
+    , m_ambiente(ambiente)
+    , m_navigazione(navigazione)
+    , m_fabbriche(std::move(fabbriche))
 {
 }
 
-void RiscaldaSchermi::Avvia()
-{
-    QTimer::singleShot(0, this, &RiscaldaSchermi::Passo);
-}
+void RiscaldaSchermi::Avvia() { QTimer::singleShot(0, this, &RiscaldaSchermi::Passo); }
 
 void RiscaldaSchermi::Passo()
 {

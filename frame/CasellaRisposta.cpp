@@ -3,10 +3,7 @@
 #include <QKeyEvent>
 
 namespace {
-bool EInvio(const QKeyEvent *e)
-{
-    return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-}
+bool EInvio(const QKeyEvent *e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
 }
 
 CasellaRisposta::CasellaRisposta(QWidget *parent)
@@ -15,10 +12,7 @@ CasellaRisposta::CasellaRisposta(QWidget *parent)
     setAlignment(Qt::AlignCenter);
 }
 
-void CasellaRisposta::Svuota()
-{
-    setText(QString());
-}
+void CasellaRisposta::Svuota() { setText(QString()); }
 
 void CasellaRisposta::keyPressEvent(QKeyEvent *event)
 {

@@ -17,8 +17,8 @@ CasellaRisposta *Casella(const char *nome, int sinistra, int alto, QWidget *area
 }
 }
 
-CaselleFrazione::CaselleFrazione(QWidget *area, int sinistra, int altoNumeratore, int altoDenominatore,
-                                 int xBarra1, int xBarra2, int yBarra)
+CaselleFrazione::CaselleFrazione(QWidget *area, int sinistra, int altoNumeratore, int altoDenominatore, int xBarra1,
+                                 int xBarra2, int yBarra)
     : QObject(area)
     , Text1(Casella("Text1", sinistra, altoNumeratore, area))
     , Text2(Casella("Text2", sinistra, altoDenominatore, area))

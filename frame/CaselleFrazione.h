@@ -16,8 +16,8 @@ class CaselleFrazione : public QObject
 public:
     // Places in twips: the two 975 x 735 boxes share their left edge; the
     // bar, 5 pixels thick, runs from xBarra1 to xBarra2 at yBarra.
-    CaselleFrazione(QWidget *area, int sinistra, int altoNumeratore, int altoDenominatore,
-                    int xBarra1, int xBarra2, int yBarra);
+    CaselleFrazione(QWidget *area, int sinistra, int altoNumeratore, int altoDenominatore, int xBarra1, int xBarra2,
+                    int yBarra);
 
     // Both boxes empty, the denominator's closed; the numerator's open with
     // the focus, or closed too until the screen opens it.

@@ -2,7 +2,4 @@
 
 #include <QString>
 
-QString Dialoghi::Titolo()
-{
-    return QStringLiteral("Le spartelle");
-}
+QString Dialoghi::Titolo() { return QStringLiteral("Le spartelle"); }

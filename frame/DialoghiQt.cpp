@@ -19,9 +19,9 @@ int Mostra(QMessageBox::Icon icona, const QString &testo, QMessageBox::StandardB
         b->setText(QStringLiteral("OK"));
     // The box's picture and its row of buttons, named for a screen reader.
     if (auto *figura = box.findChild<QWidget *>(QStringLiteral("qt_msgboxex_icon_label")))
-        figura->setAccessibleName(icona == QMessageBox::Question      ? QStringLiteral("domanda")
-                                  : icona == QMessageBox::Warning     ? QStringLiteral("attenzione")
-                                                                      : QStringLiteral("informazione"));
+        figura->setAccessibleName(icona == QMessageBox::Question  ? QStringLiteral("domanda")
+                                  : icona == QMessageBox::Warning ? QStringLiteral("attenzione")
+                                                                  : QStringLiteral("informazione"));
     if (auto *fila = box.findChild<QWidget *>(QStringLiteral("qt_msgbox_buttonbox")))
         fila->setAccessibleName(QStringLiteral("risposte"));
     return box.exec();
@@ -39,7 +39,4 @@ void DialoghiQt::Informa(const QString &testo)
     Mostra(QMessageBox::Information, testo, QMessageBox::Ok, QMessageBox::Ok);
 }
 
-void DialoghiQt::Avvisa(const QString &testo)
-{
-    Mostra(QMessageBox::Warning, testo, QMessageBox::Ok, QMessageBox::Ok);
-}
+void DialoghiQt::Avvisa(const QString &testo) { Mostra(QMessageBox::Warning, testo, QMessageBox::Ok, QMessageBox::Ok); }

@@ -28,8 +28,7 @@ QLabel *Icona(const QString &risorsa, const QString &nome, QWidget *parent)
     return l;
 }
 
-QLabel *Etichetta(const QString &testo, const QString &nome, const QRect &dove, double punti,
-                  QWidget *parent)
+QLabel *Etichetta(const QString &testo, const QString &nome, const QRect &dove, double punti, QWidget *parent)
 {
     auto *l = new QLabel(testo, parent);
     l->setObjectName(nome);
@@ -40,8 +39,7 @@ QLabel *Etichetta(const QString &testo, const QString &nome, const QRect &dove, 
 }
 }
 
-FormEsercizio::FormEsercizio(Ambiente &ambiente, Navigazione &navigazione, Entrata entrata,
-                             QWidget *parent)
+FormEsercizio::FormEsercizio(Ambiente &ambiente, Navigazione &navigazione, Entrata entrata, QWidget *parent)
     : QMainWindow(parent, Qt::FramelessWindowHint)
     , m_ambiente(ambiente)
     , m_navigazione(navigazione)
@@ -73,10 +71,14 @@ FormEsercizio::FormEsercizio(Ambiente &ambiente, Navigazione &navigazione, Entra
     // The laughing face first, so that the sad one lies on top of it.
     ComandoIconaSi = Icona(QStringLiteral(":/immagini/faccia_ride.xpm"), QStringLiteral("ComandoIconaSi"), m_area);
     ComandoIconaNo = Icona(QStringLiteral(":/immagini/faccia_triste.xpm"), QStringLiteral("ComandoIconaNo"), m_area);
-    Label1 = Etichetta(QStringLiteral("Esatti"), QStringLiteral("Label1"), Twips::Rett(6825, 1440, 735, 375), 12, m_area);
-    EtichettaEsatti = Etichetta(QString(), QStringLiteral("EtichettaEsatti"), Twips::Rett(7665, 1320, 975, 615), 18, m_area);
-    Label2 = Etichetta(QStringLiteral("Errati"), QStringLiteral("Label2"), Twips::Rett(6810, 1935, 735, 495), 12, m_area);
-    EtichettaErrati = Etichetta(QString(), QStringLiteral("EtichettaErrati"), Twips::Rett(7650, 1815, 855, 615), 18, m_area);
+    Label1 = Etichetta(QStringLiteral("Esatti"), QStringLiteral("Label1"), Twips::Rett(6825, 1440, 735, 375), 12,
+                       m_area);
+    EtichettaEsatti = Etichetta(QString(), QStringLiteral("EtichettaEsatti"), Twips::Rett(7665, 1320, 975, 615), 18,
+                                m_area);
+    Label2 = Etichetta(QStringLiteral("Errati"), QStringLiteral("Label2"), Twips::Rett(6810, 1935, 735, 495), 12,
+                       m_area);
+    EtichettaErrati = Etichetta(QString(), QStringLiteral("EtichettaErrati"), Twips::Rett(7650, 1815, 855, 615), 18,
+                                m_area);
 
     // A screen reader reads the captions as they stand (the counts included)
     // and these names for what has no text of its own.
@@ -158,10 +160,7 @@ void FormEsercizio::AzzeraConteggio()
     m_ambiente.punteggio.Azzera();
 }
 
-void FormEsercizio::MostraInformazioni()
-{
-    m_ambiente.dialoghi.Informa(TestoInformazioni());
-}
+void FormEsercizio::MostraInformazioni() { m_ambiente.dialoghi.Informa(TestoInformazioni()); }
 
 void FormEsercizio::ChiediRitorno()
 {

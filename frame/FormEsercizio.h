@@ -21,8 +21,7 @@ public:
     // first drawn), or once it has been shown and has become the active window.
     enum class Entrata { AllaCreazione, AllAttivazione };
 
-    FormEsercizio(Ambiente &ambiente, Navigazione &navigazione, Entrata entrata,
-                  QWidget *parent = nullptr);
+    FormEsercizio(Ambiente &ambiente, Navigazione &navigazione, Entrata entrata, QWidget *parent = nullptr);
 
     Entrata ModoEntrata() const { return m_modoEntrata; }
 

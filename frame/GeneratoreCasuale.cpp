@@ -3,7 +3,8 @@
 #include <chrono>
 
 GeneratoreCasuale::GeneratoreCasuale(std::uint64_t seme)
-    : m_motore(seme), m_orologio(&GeneratoreCasuale::LetturaOrologio)
+    : m_motore(seme)
+    , m_orologio(&GeneratoreCasuale::LetturaOrologio)
 {
 }
 
@@ -13,15 +14,9 @@ double GeneratoreCasuale::u()
     return static_cast<double>(m_motore() >> 11) * (1.0 / 9007199254740992.0);
 }
 
-void GeneratoreCasuale::SeminaDallOrologio()
-{
-    m_motore.seed(m_orologio());
-}
+void GeneratoreCasuale::SeminaDallOrologio() { m_motore.seed(m_orologio()); }
 
-void GeneratoreCasuale::Semina(std::uint64_t seme)
-{
-    m_motore.seed(seme);
-}
+void GeneratoreCasuale::Semina(std::uint64_t seme) { m_motore.seed(seme); }
 
 void GeneratoreCasuale::ImpostaOrologio(Orologio orologio)
 {

@@ -9,7 +9,7 @@
 
 double LeggiNumero(const QString &testo)
 {
-    std::string numero;   // sign, digits and point, blanks left out
+    std::string numero; // sign, digits and point, blanks left out
     bool segnoVisto = false;
     bool puntoVisto = false;
     bool cifraVista = false;

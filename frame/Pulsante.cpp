@@ -11,10 +11,7 @@ Pulsante::Pulsante(const QString &testo, QWidget *parent)
     setDefault(false);
 }
 
-QSize Pulsante::sizeHint() const
-{
-    return size();
-}
+QSize Pulsante::sizeHint() const { return size(); }
 
 void Pulsante::paintEvent(QPaintEvent *)
 {
@@ -46,7 +43,8 @@ void Pulsante::paintEvent(QPaintEvent *)
         area.setTop(quadro.bottom() + 1 + spazio);
         area.setHeight(altezzaTesto);
     }
-    const QColor inchiostro = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
+    const QColor inchiostro = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                              QPalette::ButtonText);
     p.setPen(inchiostro);
     p.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, testo);
 

@@ -17,12 +17,6 @@ void Punteggio::Azzera()
     m_errati = 0;
 }
 
-QString Punteggio::TestoDopoRisposta(std::int16_t conta)
-{
-    return QLatin1Char(' ') + QString::number(conta);
-}
+QString Punteggio::TestoDopoRisposta(std::int16_t conta) { return QLatin1Char(' ') + QString::number(conta); }
 
-QString Punteggio::TestoAzzerato()
-{
-    return QStringLiteral("0");
-}
+QString Punteggio::TestoAzzerato() { return QStringLiteral("0"); }

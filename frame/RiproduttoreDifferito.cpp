@@ -1,7 +1,8 @@
 #include "frame/RiproduttoreDifferito.h"
 
 RiproduttoreDifferito::RiproduttoreDifferito(const QStringList &percorsi, const QString &modulo)
-    : m_percorsi(percorsi), m_modulo(modulo)
+    : m_percorsi(percorsi)
+    , m_modulo(modulo)
 {
 }
 

@@ -7,19 +7,15 @@
 #include <QStringList>
 
 Suoni::Suoni(FonteCasuale &caso, RiproduttoreSuoni &riproduttore, const QString &cartellaContenuti)
-    : m_caso(caso), m_riproduttore(riproduttore), m_cartella(cartellaContenuti)
+    : m_caso(caso)
+    , m_riproduttore(riproduttore)
+    , m_cartella(cartellaContenuti)
 {
 }
 
-void Suoni::SuonoEsatto()
-{
-    m_riproduttore.Suona(PercorsoEsatto(m_cartella, m_caso.Estrai(4, 1)));
-}
+void Suoni::SuonoEsatto() { m_riproduttore.Suona(PercorsoEsatto(m_cartella, m_caso.Estrai(4, 1))); }
 
-void Suoni::SuonoErrato()
-{
-    m_riproduttore.Suona(PercorsoErrato(m_cartella));
-}
+void Suoni::SuonoErrato() { m_riproduttore.Suona(PercorsoErrato(m_cartella)); }
 
 QString Suoni::PercorsoEsatto(const QString &cartellaContenuti, int k)
 {

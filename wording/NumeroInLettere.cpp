@@ -11,13 +11,10 @@ namespace {
 // "VENTI" serves both as the units value 20 and as the tens digit 2.
 // Entries 0, 29 and 30 are never read.
 const std::array<std::string_view, 31> ParoleNumeri = {
-    "",            "",          "UNO",         "DUE",      "TRE",
-    "QUATTRO",     "CINQUE",    "SEI",         "SETTE",    "OTTO",
-    "NOVE",        "DIECI",     "UNDICI",      "DODICI",   "TREDICI",
-    "QUATTORDICI", "QUINDICI",  "SEDICI",      "DICIASSETTE",
-    "DICIOTTO",    "DICIANNOVE", "VENTI",      "TRENTA",   "QUARANTA",
-    "CINQUANTA",   "SESSANTA",  "SETTANTA",    "OTTANTA",  "NOVANTA",
-    "",            ""};
+    "",          "",         "UNO",         "DUE",      "TRE",        "QUATTRO", "CINQUE",  "SEI",
+    "SETTE",     "OTTO",     "NOVE",        "DIECI",    "UNDICI",     "DODICI",  "TREDICI", "QUATTORDICI",
+    "QUINDICI",  "SEDICI",   "DICIASSETTE", "DICIOTTO", "DICIANNOVE", "VENTI",   "TRENTA",  "QUARANTA",
+    "CINQUANTA", "SESSANTA", "SETTANTA",    "OTTANTA",  "NOVANTA",    "",        ""};
 
 } // namespace
 

@@ -1,9 +1,23 @@
 #include "wording/Parole.h"
 
-const std::array<std::string_view, 21> Parole = {
-    "",
-    "prim",       "mezz",       "terz",           "quart",
-    "quint",      "sest",       "settim",         "ottav",
-    "non",        "decim",      "undicesim",      "dodicesim",
-    "tredicesim", "quattordicesim", "quindicesim", "sedicesim",
-    "diciassettesim", "diciottesim", "diciannovesim", "ventesim"};
+const std::array<std::string_view, 21> Parole = {"",
+                                                 "prim",
+                                                 "mezz",
+                                                 "terz",
+                                                 "quart",
+                                                 "quint",
+                                                 "sest",
+                                                 "settim",
+                                                 "ottav",
+                                                 "non",
+                                                 "decim",
+                                                 "undicesim",
+                                                 "dodicesim",
+                                                 "tredicesim",
+                                                 "quattordicesim",
+                                                 "quindicesim",
+                                                 "sedicesim",
+                                                 "diciassettesim",
+                                                 "diciottesim",
+                                                 "diciannovesim",
+                                                 "ventesim"};

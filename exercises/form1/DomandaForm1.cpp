@@ -17,7 +17,4 @@ QString DomandaForm1::NomeFile() const
     return QStringLiteral("sino/%1%2.jpg").arg(QLatin1Char(PartiUguali ? 's' : 'n')).arg(m_numero);
 }
 
-QString DomandaForm1::Percorso(const QString &cartella) const
-{
-    return QDir(cartella).filePath(NomeFile());
-}
+QString DomandaForm1::Percorso(const QString &cartella) const { return QDir(cartella).filePath(NomeFile()); }

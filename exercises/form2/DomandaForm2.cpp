@@ -11,12 +11,6 @@ void DomandaForm2::NuovaDomanda(FonteCasuale &caso)
     Figura = static_cast<std::int16_t>(caso.Estrai(ListaFigure::Figure, 1));
 }
 
-QString DomandaForm2::NomeFile() const
-{
-    return QStringLiteral("parti/%1.jpg").arg(Figura);
-}
+QString DomandaForm2::NomeFile() const { return QStringLiteral("parti/%1.jpg").arg(Figura); }
 
-QString DomandaForm2::Percorso(const QString &cartella) const
-{
-    return QDir(cartella).filePath(NomeFile());
-}
+QString DomandaForm2::Percorso(const QString &cartella) const { return QDir(cartella).filePath(NomeFile()); }

@@ -7,10 +7,7 @@
 #include <limits>
 
 namespace {
-bool Vuoto(QChar c)
-{
-    return c == u' ' || c == u'\t' || c == u'\r';
-}
+bool Vuoto(QChar c) { return c == u' ' || c == u'\t' || c == u'\r'; }
 
 QString Taglia(const QString &s)
 {
@@ -33,16 +30,10 @@ bool SoloCifre(const QString &s, int da)
     return true;
 }
 
-const char *NomeCampo(int campo)
-{
-    return campo == 1 ? "il numeratore" : "il denominatore";
-}
+const char *NomeCampo(int campo) { return campo == 1 ? "il numeratore" : "il denominatore"; }
 }
 
-QString ListaFigure::NomeRelativo()
-{
-    return QStringLiteral("parti/lista.txt");
-}
+QString ListaFigure::NomeRelativo() { return QStringLiteral("parti/lista.txt"); }
 
 bool ListaFigure::Danneggiato(const QString &perche)
 {
@@ -53,8 +44,8 @@ bool ListaFigure::Danneggiato(const QString &perche)
 bool ListaFigure::Leggi(const QString &cartella)
 {
     const QString percorso = QDir(cartella).filePath(NomeRelativo());
-    const QString spiegazione =
-        QStringLiteral("senza di esso l'esercizio non sa quale frazione mostra ciascun disegno.");
+    const QString spiegazione = QStringLiteral(
+        "senza di esso l'esercizio non sa quale frazione mostra ciascun disegno.");
     QFile file(percorso);
     if (!QFileInfo::exists(percorso)) {
         m_errore = QStringLiteral("Manca il file %1: %2\nCercato in: %3")
@@ -75,8 +66,8 @@ bool ListaFigure::Leggi(QIODevice &dati)
     std::array<std::int16_t, Figure + 1> denominatori{};
     constexpr int daLeggere = 3 * Figure;
 
-    int letti = 0;     // items taken so far
-    int riga = 0;      // number of the line being read, from 1
+    int letti = 0;      // items taken so far
+    int riga = 0;       // number of the line being read, from 1
     int rigaUltimo = 0; // line of the last item taken
 
     // One item, in order: label, numerator, denominator of drawing letti/3 + 1.
@@ -105,8 +96,8 @@ bool ListaFigure::Leggi(QIODevice &dati)
         bool ok = false;
         const qlonglong valore = numero.toLongLong(&ok);
         if (!ok || valore > std::numeric_limits<std::int16_t>::max())
-            return Danneggiato(QStringLiteral("%1 («%2») è troppo grande: al massimo può essere 32767.")
-                                   .arg(dove(), mostrato()));
+            return Danneggiato(
+                QStringLiteral("%1 («%2») è troppo grande: al massimo può essere 32767.").arg(dove(), mostrato()));
         if (campo == 2 && valore == 0)
             return Danneggiato(QStringLiteral("%1 è 0, ma nessuna frazione ha denominatore 0.").arg(dove()));
         (campo == 1 ? numeratori : denominatori)[figura] = static_cast<std::int16_t>(valore);
@@ -134,7 +125,8 @@ bool ListaFigure::Leggi(QIODevice &dati)
             if (pos < linea.size() && linea.at(pos) == u'"') {
                 const int chiusa = linea.indexOf(u'"', pos + 1);
                 if (chiusa < 0)
-                    return Danneggiato(QStringLiteral("alla riga %1 le virgolette aperte non vengono chiuse.").arg(riga));
+                    return Danneggiato(
+                        QStringLiteral("alla riga %1 le virgolette aperte non vengono chiuse.").arg(riga));
                 testo = linea.mid(pos + 1, chiusa - pos - 1);
                 pos = chiusa + 1;
                 while (pos < linea.size() && Vuoto(linea.at(pos)))
@@ -165,7 +157,9 @@ bool ListaFigure::Leggi(QIODevice &dati)
                                         ? QStringLiteral("manca la figura %1.").arg(Figure)
                                         : QStringLiteral("mancano le figure da %1 a %2.").arg(figura).arg(Figure);
             return Danneggiato(QStringLiteral("finisce alla riga %1, dopo la figura %2: %3")
-                                   .arg(rigaUltimo).arg(figura - 1).arg(mancano));
+                                   .arg(rigaUltimo)
+                                   .arg(figura - 1)
+                                   .arg(mancano));
         }
         return Danneggiato(QStringLiteral("finisce alla riga %1, a metà della figura %2: %3")
                                .arg(rigaUltimo)

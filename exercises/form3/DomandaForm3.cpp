@@ -12,10 +12,7 @@ void DomandaForm3::NuovaDomanda(FonteCasuale &caso)
     m_stato = Stato::AttesaNumeratore;
 }
 
-QString DomandaForm3::Nome() const
-{
-    return QString::fromStdString(NomeFrazione(Numeratore, Denominatore, false));
-}
+QString DomandaForm3::Nome() const { return QString::fromStdString(NomeFrazione(Numeratore, Denominatore, false)); }
 
 DomandaForm3::Esito DomandaForm3::InvioNumeratore(double letto)
 {

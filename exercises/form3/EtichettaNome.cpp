@@ -46,10 +46,7 @@ void EtichettaNome::ImpostaNome(const QString &nome)
     Adatta();
 }
 
-int EtichettaNome::LarghezzaUtile() const
-{
-    return contentsRect().width() - 2 * kAria;
-}
+int EtichettaNome::LarghezzaUtile() const { return contentsRect().width() - 2 * kAria; }
 
 void EtichettaNome::resizeEvent(QResizeEvent *event)
 {

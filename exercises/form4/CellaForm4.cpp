@@ -22,10 +22,7 @@ void CellaForm4::ImpostaColore(const QColor &colore)
     setAccessibleDescription(colore == QColor(Qt::white) ? QStringLiteral("bianca") : QStringLiteral("colorata"));
 }
 
-QColor CellaForm4::Colore() const
-{
-    return palette().color(QPalette::Window);
-}
+QColor CellaForm4::Colore() const { return palette().color(QPalette::Window); }
 
 void CellaForm4::mousePressEvent(QMouseEvent *event)
 {

@@ -14,10 +14,7 @@ void DomandaForm4::NuovaDomanda(FonteCasuale &caso)
     Numeratore = static_cast<std::int16_t>(caso.Estrai(Denominatore, 1));
 }
 
-QString DomandaForm4::Nome() const
-{
-    return QString::fromStdString(NomeFrazione(Numeratore, Denominatore, true));
-}
+QString DomandaForm4::Nome() const { return QString::fromStdString(NomeFrazione(Numeratore, Denominatore, true)); }
 
 bool DomandaForm4::Clic(int indice, FonteCasuale &caso)
 {

@@ -10,16 +10,13 @@
 #include "frame/Twips.h"
 
 #include <QApplication>
-#include <algorithm>
-#include <utility>
 #include <QGroupBox>
 #include <QLabel>
+#include <algorithm>
+#include <utility>
 
 namespace {
-QRect InPixel(const QRect &twips)
-{
-    return Twips::Rett(twips.left(), twips.top(), twips.width(), twips.height());
-}
+QRect InPixel(const QRect &twips) { return Twips::Rett(twips.left(), twips.top(), twips.width(), twips.height()); }
 }
 
 Form4::Form4(Ambiente &ambiente, Navigazione &navigazione, QWidget *parent)

@@ -16,7 +16,4 @@ QString DomandaForm5::Testo() const
     return QStringLiteral("%1/%2 di %3 = ").arg(Numeratore).arg(Denominatore).arg(Intero);
 }
 
-double DomandaForm5::Atteso() const
-{
-    return static_cast<double>(Intero) / Denominatore * Numeratore;
-}
+double DomandaForm5::Atteso() const { return static_cast<double>(Intero) / Denominatore * Numeratore; }

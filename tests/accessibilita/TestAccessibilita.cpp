@@ -15,8 +15,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 // What a screen reader finds on each screen: a name for every control the
 // child meets, the screen's own name, and which face is showing.
@@ -79,13 +79,20 @@ void TestAccessibilita::ogniControlloHaUnNome_data()
 {
     QTest::addColumn<QString>("schermo");
     QTest::addColumn<QString>("nome");
-    QTest::newRow("titolo") << "titolo" << "Le spartelle: schermata iniziale";
-    QTest::newRow("menu") << "menu" << "Le spartelle: menù";
-    QTest::newRow("Form1") << "form1" << "Le spartelle: scopri se l'unità è divisa in parti uguali";
-    QTest::newRow("Form2") << "form2" << "Le spartelle: osserva il disegno e scrivi la frazione";
-    QTest::newRow("Form3") << "form3" << "Le spartelle: dalle parole alla frazione";
-    QTest::newRow("Form4") << "form4" << "Le spartelle: colora la parte frazionaria";
-    QTest::newRow("Form5") << "form5" << "Le spartelle: trova la frazione di un numero";
+    QTest::newRow("titolo") << "titolo"
+                            << "Le spartelle: schermata iniziale";
+    QTest::newRow("menu") << "menu"
+                          << "Le spartelle: menù";
+    QTest::newRow("Form1") << "form1"
+                           << "Le spartelle: scopri se l'unità è divisa in parti uguali";
+    QTest::newRow("Form2") << "form2"
+                           << "Le spartelle: osserva il disegno e scrivi la frazione";
+    QTest::newRow("Form3") << "form3"
+                           << "Le spartelle: dalle parole alla frazione";
+    QTest::newRow("Form4") << "form4"
+                           << "Le spartelle: colora la parte frazionaria";
+    QTest::newRow("Form5") << "form5"
+                           << "Le spartelle: trova la frazione di un numero";
 }
 
 void TestAccessibilita::ogniControlloHaUnNome()
@@ -147,7 +154,8 @@ void TestAccessibilita::disegnoDescritto_data()
     QTest::addColumn<QString>("cartella");
     QTest::addColumn<QString>("descrizione");
     QTest::newRow("shown") << QString() << "s7.jpg";
-    QTest::newRow("missing") << "/nessuna/cartella" << "Immagine mancante sino/s7.jpg";
+    QTest::newRow("missing") << "/nessuna/cartella"
+                             << "Immagine mancante sino/s7.jpg";
 }
 
 void TestAccessibilita::disegnoDescritto()

@@ -54,10 +54,7 @@ private:
     }
 };
 
-void TestSchermi::cleanup()
-{
-    Banco::ChiudiTutto();
-}
+void TestSchermi::cleanup() { Banco::ChiudiTutto(); }
 
 void TestSchermi::schermoDelTitolo()
 {
@@ -107,12 +104,18 @@ void TestSchermi::menuDisegnato_data()
     QTest::addColumn<QRect>("dove");
     QTest::addColumn<double>("punti");
 
-    QTest::newRow("Command6") << "Command6" << QString::fromUtf8("scopri se l'unità è divisa in parti uguali") << QRect(32, 16, 216, 56) << 11.25;
-    QTest::newRow("Command2") << "Command2" << "osserva il disegno e scrivi la frazione" << QRect(32, 88, 216, 56) << 11.25;
-    QTest::newRow("Command3") << "Command3" << "dalle parole alla frazione" << QRect(32, 160, 216, 56) << 11.25;
-    QTest::newRow("Command4") << "Command4" << "colora la parte frazionaria" << QRect(32, 240, 216, 56) << 11.25;
-    QTest::newRow("Command5") << "Command5" << "trova la frazione di un numero" << QRect(264, 16, 216, 56) << 11.25;
-    QTest::newRow("Command1") << "Command1" << "Esci" << QRect(200, 376, 217, 49) << 18.0;
+    QTest::newRow("Command6") << "Command6" << QString::fromUtf8("scopri se l'unità è divisa in parti uguali")
+                              << QRect(32, 16, 216, 56) << 11.25;
+    QTest::newRow("Command2") << "Command2"
+                              << "osserva il disegno e scrivi la frazione" << QRect(32, 88, 216, 56) << 11.25;
+    QTest::newRow("Command3") << "Command3"
+                              << "dalle parole alla frazione" << QRect(32, 160, 216, 56) << 11.25;
+    QTest::newRow("Command4") << "Command4"
+                              << "colora la parte frazionaria" << QRect(32, 240, 216, 56) << 11.25;
+    QTest::newRow("Command5") << "Command5"
+                              << "trova la frazione di un numero" << QRect(264, 16, 216, 56) << 11.25;
+    QTest::newRow("Command1") << "Command1"
+                              << "Esci" << QRect(200, 376, 217, 49) << 18.0;
 }
 
 void TestSchermi::menuDisegnato()
@@ -146,7 +149,8 @@ void TestSchermi::esciHaIlFuoco()
     QVERIFY(menu);
     QCOMPARE(QApplication::focusWidget(), menu->Command1);
     // The tab order runs Esci, then the exercises in their order.
-    const QList<QWidget *> attesi{menu->Command6, menu->Command2, menu->Command3, menu->Command4, menu->Command5, menu->Command1};
+    const QList<QWidget *> attesi{menu->Command6, menu->Command2, menu->Command3,
+                                  menu->Command4, menu->Command5, menu->Command1};
     for (QWidget *atteso : attesi) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), atteso);

@@ -6,10 +6,7 @@
 
 namespace {
 
-int Luma(QRgb p)
-{
-    return (299 * qRed(p) + 587 * qGreen(p) + 114 * qBlue(p)) / 1000;
-}
+int Luma(QRgb p) { return (299 * qRed(p) + 587 * qGreen(p) + 114 * qBlue(p)) / 1000; }
 
 } // namespace
 
@@ -29,7 +26,12 @@ AnalisiParti::AnalisiParti(const QImage &immagine)
     // Regions of pixels that are not dark.
     constexpr int Nessuna = -1;
     std::vector<int> regione(n, Nessuna);
-    struct Info { qint64 Pixel = 0; bool Bordo = false; qint64 R = 0, G = 0, B = 0; };
+    struct Info
+    {
+        qint64 Pixel = 0;
+        bool Bordo = false;
+        qint64 R = 0, G = 0, B = 0;
+    };
     std::vector<Info> info;
     std::vector<int> coda;
     coda.reserve(n);
@@ -52,7 +54,8 @@ AnalisiParti::AnalisiParti(const QImage &immagine)
             r.B += qBlue(p);
             if (x == 0 || y == 0 || x == w - 1 || y == h - 1)
                 r.Bordo = true;
-            const int vicini[4] = { x > 0 ? i - 1 : -1, x < w - 1 ? i + 1 : -1, y > 0 ? i - w : -1, y < h - 1 ? i + w : -1 };
+            const int vicini[4] = {x > 0 ? i - 1 : -1, x < w - 1 ? i + 1 : -1, y > 0 ? i - w : -1,
+                                   y < h - 1 ? i + w : -1};
             for (int v : vicini) {
                 if (v >= 0 && !scuro[v] && regione[v] == Nessuna) {
                     regione[v] = id;
@@ -72,7 +75,8 @@ AnalisiParti::AnalisiParti(const QImage &immagine)
         } else if (info[r].Pixel >= MinimoParte) {
             etichettaDi[r] = int(Parti.size()) + 1;
             Parte p;
-            p.Colore = QColor(int(info[r].R / info[r].Pixel), int(info[r].G / info[r].Pixel), int(info[r].B / info[r].Pixel));
+            p.Colore = QColor(int(info[r].R / info[r].Pixel), int(info[r].G / info[r].Pixel),
+                              int(info[r].B / info[r].Pixel));
             Parti << p;
         }
     }
@@ -140,19 +144,19 @@ double AnalisiParti::Rapporto() const
     if (Parti.isEmpty())
         return 0.0;
     const auto [minimo, massimo] = std::minmax_element(Parti.begin(), Parti.end(),
-        [](const Parte &a, const Parte &b) { return a.Area < b.Area; });
+                                                       [](const Parte &a, const Parte &b) { return a.Area < b.Area; });
     return double(massimo->Area) / double(minimo->Area);
 }
 
-bool AnalisiParti::Colorata(const QColor &c)
-{
-    return 765 - (c.red() + c.green() + c.blue()) > 150;
-}
+bool AnalisiParti::Colorata(const QColor &c) { return 765 - (c.red() + c.green() + c.blue()) > 150; }
 
 QString AnalisiParti::Descrivi() const
 {
     QStringList voci;
     for (const Parte &p : Parti)
         voci << QStringLiteral("%1 px %2").arg(p.Area).arg(p.Colore.name());
-    return QStringLiteral("%1 parts (ratio %2): %3").arg(Parti.size()).arg(Rapporto(), 0, 'f', 3).arg(voci.join(QStringLiteral(", ")));
+    return QStringLiteral("%1 parts (ratio %2): %3")
+        .arg(Parti.size())
+        .arg(Rapporto(), 0, 'f', 3)
+        .arg(voci.join(QStringLiteral(", ")));
 }

@@ -17,22 +17,22 @@ class AnalisiParti
 public:
     struct Parte
     {
-        qint64 Area = 0;      // pixels, lines shared out
-        QColor Colore;        // mean colour of its own (not dark) pixels
+        qint64 Area = 0; // pixels, lines shared out
+        QColor Colore;   // mean colour of its own (not dark) pixels
     };
 
     // Luma below this is line: lines are near black (about 30), the darkest
     // fills are strong colours of luma 100 or more, and JPEG ringing moves
     // either by far less than the gap.
     static constexpr int SogliaScuro = 80;
-    static constexpr int MinimoParte = 200;      // pixels; smaller regions are specks
+    static constexpr int MinimoParte = 200; // pixels; smaller regions are specks
 
     explicit AnalisiParti(const QImage &immagine);
 
     QVector<Parte> Parti;
-    bool FuoriTrovato = false;    // some region reaches the border
+    bool FuoriTrovato = false; // some region reaches the border
 
-    double Rapporto() const;      // largest part over smallest
-    static bool Colorata(const QColor &c);   // far from white
-    QString Descrivi() const;     // areas and colours, for failure messages
+    double Rapporto() const;               // largest part over smallest
+    static bool Colorata(const QColor &c); // far from white
+    QString Descrivi() const;              // areas and colours, for failure messages
 };

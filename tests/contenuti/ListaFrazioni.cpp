@@ -40,7 +40,7 @@ bool ListaFrazioni::Leggi(const QByteArray &testo, QVector<Record> &record, QStr
     }
     const QString tutto = QString::fromUtf8(testo);
     QStringList righe = tutto.split(QLatin1Char('\n'));
-    righe.removeLast();   // what follows the last line feed: nothing
+    righe.removeLast(); // what follows the last line feed: nothing
     static const QRegularExpression numero(QStringLiteral("^[0-9]+$"));
     static const QRegularExpression testoTraVirgolette(QStringLiteral("^\"[^\"]+\"$"));
     for (int i = 0; i < righe.size(); ++i) {

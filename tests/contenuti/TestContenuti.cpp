@@ -15,7 +15,7 @@
 namespace {
 
 const QString Contenuti = QStringLiteral(SPARTELLE_CONTENUTI);
-constexpr int Figure = 35;       // in each of the two sets of "sino"
+constexpr int Figure = 35; // in each of the two sets of "sino"
 constexpr int Disegni = 80;
 constexpr double TolleranzaUguali = 1.03;
 constexpr double MinimoDiverse = 1.15;
@@ -41,7 +41,10 @@ bool Carica(const QString &percorso, QImage &img, QString &errore)
         return false;
     }
     if (img.width() != img.height() || img.width() < 534 || img.width() > 800) {
-        errore = QStringLiteral("%1 is %2 x %3, not a square of 534 to 800 pixels").arg(percorso).arg(img.width()).arg(img.height());
+        errore = QStringLiteral("%1 is %2 x %3, not a square of 534 to 800 pixels")
+                     .arg(percorso)
+                     .arg(img.width())
+                     .arg(img.height());
         return false;
     }
     return true;
@@ -95,7 +98,8 @@ void TestContenuti::lista()
 {
     QVector<ListaFrazioni::Record> record;
     QString errore;
-    QVERIFY2(ListaFrazioni::Leggi(LeggiTutto(Contenuti + QStringLiteral("/parti/lista.txt")), record, errore), qPrintable(errore));
+    QVERIFY2(ListaFrazioni::Leggi(LeggiTutto(Contenuti + QStringLiteral("/parti/lista.txt")), record, errore),
+             qPrintable(errore));
     QCOMPARE(record.size(), Disegni);
     QSet<int> denominatori;
     for (int i = 0; i < record.size(); ++i) {
@@ -149,7 +153,8 @@ void TestContenuti::parti_data()
     // looked at, with the fraction its record gives when there is one.
     for (int i = 1; i <= Disegni; ++i) {
         const ListaFrazioni::Record r = i <= record.size() ? record.at(i - 1) : ListaFrazioni::Record();
-        QTest::newRow(qPrintable(QString::number(i))) << QStringLiteral("parti/%1.jpg").arg(i) << r.Numeratore << r.Denominatore;
+        QTest::newRow(qPrintable(QString::number(i)))
+            << QStringLiteral("parti/%1.jpg").arg(i) << r.Numeratore << r.Denominatore;
     }
 }
 
@@ -172,7 +177,7 @@ void TestContenuti::parti()
     for (const AnalisiParti::Parte &p : a.Parti) {
         if (AnalisiParti::Colorata(p.Colore))
             colorate << p.Colore;
-        else   // the parts not coloured are white, not a pale tint
+        else // the parts not coloured are white, not a pale tint
             QVERIFY2(qMin(p.Colore.red(), qMin(p.Colore.green(), p.Colore.blue())) >= 235, qPrintable(com));
     }
     QVERIFY2(colorate.size() == numeratore, qPrintable(com));

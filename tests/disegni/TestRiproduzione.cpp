@@ -12,7 +12,7 @@
 namespace {
 
 const QString Contenuti = QStringLiteral(SPARTELLE_CONTENUTI);
-const QStringList Cartelle = { QStringLiteral("sino"), QStringLiteral("parti") };
+const QStringList Cartelle = {QStringLiteral("sino"), QStringLiteral("parti")};
 
 // The files of the generator's folders, as «cartella/nome», sorted.
 QStringList Elenco(const QString &radice)
@@ -85,16 +85,13 @@ void TestRiproduzione::initTestCase()
     QVERIFY(Uscita.isValid());
     QProcess generatore;
     generatore.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    generatore.start(QStringLiteral(DISEGNI_PROGRAMMA), { Uscita.path() });
+    generatore.start(QStringLiteral(DISEGNI_PROGRAMMA), {Uscita.path()});
     QVERIFY2(generatore.waitForFinished(120000), qPrintable(generatore.errorString()));
     QCOMPARE(generatore.exitStatus(), QProcess::NormalExit);
     QCOMPARE(generatore.exitCode(), 0);
 }
 
-void TestRiproduzione::stessiFile()
-{
-    QCOMPARE(Elenco(Uscita.path()), Elenco(Contenuti));
-}
+void TestRiproduzione::stessiFile() { QCOMPARE(Elenco(Uscita.path()), Elenco(Contenuti)); }
 
 void TestRiproduzione::stessiByte_data()
 {
@@ -115,7 +112,9 @@ void TestRiproduzione::stessiByte()
         return;
     }
     QVERIFY2(fatto == committato, qPrintable(QStringLiteral("%1 differs: %2 bytes made, %3 committed")
-                                                .arg(file).arg(fatto.size()).arg(committato.size())));
+                                                 .arg(file)
+                                                 .arg(fatto.size())
+                                                 .arg(committato.size())));
 }
 
 QTEST_MAIN(TestRiproduzione)

@@ -159,15 +159,17 @@ void TestForm1::Risposte()
     Pulsante *cliccato = si ? f->Command1 : f->Command2;
 
     if (giusta) {
-        m_banco->caso.AccodaEstrai(4, 1, 2);     // the success sound
-        AccodaDomanda(9, 1 - gruppo, 35);        // the next question
+        m_banco->caso.AccodaEstrai(4, 1, 2); // the success sound
+        AccodaDomanda(9, 1 - gruppo, 35);    // the next question
         QTest::mouseClick(cliccato, Qt::LeftButton);
         QCOMPARE(f->EtichettaEsatti->text(), QStringLiteral(" 1"));
         QCOMPARE(f->EtichettaErrati->text(), QStringLiteral("0"));
-        QCOMPARE(m_banco->riproduttore.Suonati.last(), QDir(m_cartella.path()).filePath(QStringLiteral("suoni/si2.wav")));
+        QCOMPARE(m_banco->riproduttore.Suonati.last(),
+                 QDir(m_cartella.path()).filePath(QStringLiteral("suoni/si2.wav")));
         QVERIFY(f->ComandoIconaSi->isVisible());
         QVERIFY(!f->ComandoIconaNo->isVisible());
-        QCOMPARE(f->Image1->Percorso(), Percorso(gruppo ? QStringLiteral("sino/n35.jpg") : QStringLiteral("sino/s35.jpg")));
+        QCOMPARE(f->Image1->Percorso(),
+                 Percorso(gruppo ? QStringLiteral("sino/n35.jpg") : QStringLiteral("sino/s35.jpg")));
         QCOMPARE(f->Domanda().PartiUguali, gruppo == 0);
         QCOMPARE(f->centralWidget()->palette().color(QPalette::Window), PaletteSfondi(9));
         QVERIFY(m_banco->caso.CopioneFinito());
@@ -179,7 +181,8 @@ void TestForm1::Risposte()
     QCOMPARE(cliccato, sbagliatoPulsante);
     QCOMPARE(f->EtichettaErrati->text(), QStringLiteral(" 1"));
     QCOMPARE(f->EtichettaEsatti->text(), QStringLiteral("0"));
-    QCOMPARE(m_banco->riproduttore.Suonati, QStringList{QDir(m_cartella.path()).filePath(QStringLiteral("suoni/no.wav"))});
+    QCOMPARE(m_banco->riproduttore.Suonati,
+             QStringList{QDir(m_cartella.path()).filePath(QStringLiteral("suoni/no.wav"))});
     QVERIFY(!f->ComandoIconaSi->isVisible());
     QVERIFY(f->ComandoIconaNo->isVisible());
     // The same question stays, and nothing was drawn for it.
@@ -249,8 +252,7 @@ void TestForm1::ImmagineCheNonSiMostra_data()
     QTest::addColumn<int>("stato");
     QTest::addColumn<QString>("avviso");
 
-    QTest::newRow("mancante") << 1 << 9 << int(RiquadroImmagine::Stato::Mancante)
-                              << "Immagine mancante\nsino/s9.jpg";
+    QTest::newRow("mancante") << 1 << 9 << int(RiquadroImmagine::Stato::Mancante) << "Immagine mancante\nsino/s9.jpg";
     QTest::newRow("non è un JPEG") << 0 << 2 << int(RiquadroImmagine::Stato::Illeggibile)
                                    << "Immagine illeggibile\nsino/n2.jpg";
 }

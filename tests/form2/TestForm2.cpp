@@ -39,7 +39,8 @@ QByteArray Lista(const std::function<QByteArray(int, QByteArray)> &cambia = {})
 {
     QByteArray testo;
     for (int i = 1; i <= 80; ++i) {
-        QByteArray riga = QByteArray::number(i) + ',' + QByteArray::number(i % 5 + 1) + ',' + QByteArray::number(i % 5 + 6);
+        QByteArray riga = QByteArray::number(i) + ',' + QByteArray::number(i % 5 + 1) + ','
+                          + QByteArray::number(i % 5 + 6);
         if (cambia)
             riga = cambia(i, riga);
         testo += riga + "\r\n";
@@ -323,16 +324,20 @@ void TestForm2::ListaInutilizzabile_data()
     QTest::addColumn<QString>("avviso");
 
     QTest::newRow("mancante") << false << QByteArray()
-        << QStringLiteral("Manca il file parti/lista.txt: senza di esso l'esercizio non sa quale frazione "
-                          "mostra ciascun disegno.\nCercato in: %1")
-               .arg(QDir::toNativeSeparators(Percorso(QStringLiteral("parti/lista.txt"))));
+                              << QStringLiteral(
+                                     "Manca il file parti/lista.txt: senza di esso l'esercizio non sa quale frazione "
+                                     "mostra ciascun disegno.\nCercato in: %1")
+                                     .arg(QDir::toNativeSeparators(Percorso(QStringLiteral("parti/lista.txt"))));
     QTest::newRow("corta") << true << ListaSolita().left(ListaSolita().indexOf("41,"))
-        << QStringLiteral("Il file parti/lista.txt è danneggiato: finisce alla riga 40, dopo la figura 40: "
-                          "mancano le figure da 41 a 80.");
-    QTest::newRow("numero guasto") << true
-        << Lista([](int i, QByteArray r) -> QByteArray { return i == 12 ? "12,3,quattro" : r; })
-        << QStringLiteral("Il file parti/lista.txt è danneggiato: alla riga 12 il denominatore della "
-                          "figura 12 («quattro») non è un numero intero.");
+                           << QStringLiteral(
+                                  "Il file parti/lista.txt è danneggiato: finisce alla riga 40, dopo la figura 40: "
+                                  "mancano le figure da 41 a 80.");
+    QTest::newRow("numero guasto") << true << Lista([](int i, QByteArray r) -> QByteArray {
+        return i == 12 ? "12,3,quattro" : r;
+    })
+                                   << QStringLiteral(
+                                          "Il file parti/lista.txt è danneggiato: alla riga 12 il denominatore della "
+                                          "figura 12 («quattro») non è un numero intero.");
 }
 
 void TestForm2::ListaInutilizzabile()

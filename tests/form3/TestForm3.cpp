@@ -20,12 +20,7 @@ void Prossima(FonteCopione &caso, int n, int d, int sfondo = 9)
     caso.AccodaEstrai(d, 1, n);
 }
 
-
-
-QColor Sfondo(FormEsercizio *f)
-{
-    return f->centralWidget()->palette().color(QPalette::Window);
-}
+QColor Sfondo(FormEsercizio *f) { return f->centralWidget()->palette().color(QPalette::Window); }
 
 // The columns of a rendered label that hold dark (text) pixels, inside its border.
 QVector<bool> ColonneScure(QWidget *w, const QRect &dentro)
@@ -78,10 +73,7 @@ void TestForm3::initTestCase()
     Programma::PreparaApplicazione();
 }
 
-void TestForm3::init()
-{
-    m_banco = std::make_unique<Banco>(QStringLiteral("/prog"));
-}
+void TestForm3::init() { m_banco = std::make_unique<Banco>(QStringLiteral("/prog")); }
 
 void TestForm3::cleanup()
 {
@@ -117,7 +109,11 @@ void TestForm3::disegno()
 {
     Form3 *f = Apri();
     QVERIFY(f);
-    const struct { QWidget *w; QRect dove; } posti[] = {
+    const struct
+    {
+        QWidget *w;
+        QRect dove;
+    } posti[] = {
         {f->Label3, QRect(16, 32, 425, 57)},
         {f->Text1, QRect(168, 128, 65, 49)},
         {f->Text2, QRect(168, 208, 65, 49)},

@@ -23,7 +23,6 @@ void Prossima(FonteCopione &caso, int n, int d, int sfondo = 1)
     caso.AccodaEstrai(d, 1, n);
 }
 
-
 // What a child does with a box: click into it, select what it holds, type,
 // release Enter. On a disabled box none of it arrives.
 void Scrivi(QLineEdit *casella, const QString &testo)
@@ -94,10 +93,7 @@ private:
     std::unique_ptr<Banco> m_banco;
 };
 
-void TestForm4::init()
-{
-    m_banco = std::make_unique<Banco>(QStringLiteral("/prog"));
-}
+void TestForm4::init() { m_banco = std::make_unique<Banco>(QStringLiteral("/prog")); }
 
 void TestForm4::cleanup()
 {
@@ -143,11 +139,13 @@ void TestForm4::disegno()
 {
     Form4 *f = Apri();
     QVERIFY(f);
-    const struct { QWidget *w; QRect dove; } posti[] = {
-        {f->Label3, QRect(16, 32, 401, 57)},
-        {f->Text1, QRect(328, 96, 65, 49)},
-        {f->Text2, QRect(328, 176, 65, 49)},
-        {f->Line1, QRect(296, 158, 121, 5)},
+    const struct
+    {
+        QWidget *w;
+        QRect dove;
+    } posti[] = {
+        {f->Label3, QRect(16, 32, 401, 57)},     {f->Text1, QRect(328, 96, 65, 49)},
+        {f->Text2, QRect(328, 176, 65, 49)},     {f->Line1, QRect(296, 158, 121, 5)},
         {f->Command1, QRect(296, 256, 113, 49)},
     };
     for (const auto &p : posti)
@@ -172,8 +170,8 @@ void TestForm4::disegno()
     QVERIFY(f->Command1->font().bold());
     QVERIFY(f->Command1->icon().isNull());
     const QFontMetrics fm(f->Command1->font());
-    const QRect righe = fm.boundingRect(QRect(0, 0, f->Command1->width() - 8, 1000),
-                                        Qt::TextWordWrap | Qt::AlignCenter, f->Command1->text());
+    const QRect righe = fm.boundingRect(QRect(0, 0, f->Command1->width() - 8, 1000), Qt::TextWordWrap | Qt::AlignCenter,
+                                        f->Command1->text());
     QVERIFY(righe.height() <= f->Command1->height());
 
     // The frames: one place, no caption, and the toolkit's own colour
@@ -207,24 +205,27 @@ void TestForm4::celle_data()
     QTest::addColumn<int>("lato");
     // Pixels inside the frame: small cells 57 wide at a 56 pitch, the
     // halves' cells 89 wide at an 88 pitch, so neighbours share a border line.
-    const struct { int i; const char *c; int x, y, l; } tavola[] = {
-        {0, "terzi", 32, 72, 57},    {1, "terzi", 88, 72, 57},    {2, "terzi", 144, 72, 57},
-        {3, "mezzi", 136, 64, 89},   {4, "mezzi", 48, 64, 89},
-        {5, "quarti", 56, 48, 57},   {6, "quarti", 112, 48, 57},
-        {7, "quarti", 56, 104, 57},  {8, "quarti", 112, 104, 57},
-        {12, "quinti", 40, 48, 57},  {10, "quinti", 96, 48, 57},  {11, "quinti", 152, 48, 57},
-        {9, "quinti", 72, 104, 57},  {13, "quinti", 128, 104, 57},
-        {15, "sesti", 40, 48, 57},   {17, "sesti", 96, 48, 57},   {16, "sesti", 152, 48, 57},
-        {18, "sesti", 40, 104, 57},  {14, "sesti", 96, 104, 57},  {19, "sesti", 152, 104, 57},
-        {24, "settimi", 40, 24, 57}, {22, "settimi", 96, 24, 57}, {23, "settimi", 152, 24, 57},
-        {21, "settimi", 40, 80, 57}, {25, "settimi", 96, 80, 57}, {20, "settimi", 152, 80, 57},
-        {26, "settimi", 96, 136, 57},
-        {29, "ottavi", 40, 24, 57},  {31, "ottavi", 96, 24, 57},  {30, "ottavi", 152, 24, 57},
-        {32, "ottavi", 40, 80, 57},  {28, "ottavi", 96, 80, 57},  {33, "ottavi", 152, 80, 57},
-        {27, "ottavi", 72, 136, 57}, {34, "ottavi", 128, 136, 57},
-        {40, "noni", 40, 24, 57},    {38, "noni", 96, 24, 57},    {39, "noni", 152, 24, 57},
-        {37, "noni", 40, 80, 57},    {41, "noni", 96, 80, 57},    {36, "noni", 152, 80, 57},
-        {42, "noni", 40, 136, 57},   {35, "noni", 96, 136, 57},   {43, "noni", 152, 136, 57},
+    const struct
+    {
+        int i;
+        const char *c;
+        int x, y, l;
+    } tavola[] = {
+        {0, "terzi", 32, 72, 57},    {1, "terzi", 88, 72, 57},     {2, "terzi", 144, 72, 57},
+        {3, "mezzi", 136, 64, 89},   {4, "mezzi", 48, 64, 89},     {5, "quarti", 56, 48, 57},
+        {6, "quarti", 112, 48, 57},  {7, "quarti", 56, 104, 57},   {8, "quarti", 112, 104, 57},
+        {12, "quinti", 40, 48, 57},  {10, "quinti", 96, 48, 57},   {11, "quinti", 152, 48, 57},
+        {9, "quinti", 72, 104, 57},  {13, "quinti", 128, 104, 57}, {15, "sesti", 40, 48, 57},
+        {17, "sesti", 96, 48, 57},   {16, "sesti", 152, 48, 57},   {18, "sesti", 40, 104, 57},
+        {14, "sesti", 96, 104, 57},  {19, "sesti", 152, 104, 57},  {24, "settimi", 40, 24, 57},
+        {22, "settimi", 96, 24, 57}, {23, "settimi", 152, 24, 57}, {21, "settimi", 40, 80, 57},
+        {25, "settimi", 96, 80, 57}, {20, "settimi", 152, 80, 57}, {26, "settimi", 96, 136, 57},
+        {29, "ottavi", 40, 24, 57},  {31, "ottavi", 96, 24, 57},   {30, "ottavi", 152, 24, 57},
+        {32, "ottavi", 40, 80, 57},  {28, "ottavi", 96, 80, 57},   {33, "ottavi", 152, 80, 57},
+        {27, "ottavi", 72, 136, 57}, {34, "ottavi", 128, 136, 57}, {40, "noni", 40, 24, 57},
+        {38, "noni", 96, 24, 57},    {39, "noni", 152, 24, 57},    {37, "noni", 40, 80, 57},
+        {41, "noni", 96, 80, 57},    {36, "noni", 152, 80, 57},    {42, "noni", 40, 136, 57},
+        {35, "noni", 96, 136, 57},   {43, "noni", 152, 136, 57},
     };
     static_assert(sizeof(tavola) / sizeof(tavola[0]) == 44, "one row per cell");
     for (const auto &r : tavola)
@@ -264,12 +265,9 @@ void TestForm4::statiDellaDomanda_data()
     // D denominator, B both boxes. Focus: 1 Text1, 2 Text2, K the button.
     // The question is 2/3: cells 0, 1 and 2.
     QTest::addColumn<QString>("passi");
-    QTest::newRow("confirm with no cells")
-        << "K C K 0 1";
-    QTest::newRow("too few")
-        << "c0 C K 0 0 | K C K 0 1";
-    QTest::newRow("too many")
-        << "c0 C K 0 0 | c1 C K 0 0 | c2 C K 0 0 | K C K 0 1";
+    QTest::newRow("confirm with no cells") << "K C K 0 1";
+    QTest::newRow("too few") << "c0 C K 0 0 | K C K 0 1";
+    QTest::newRow("too many") << "c0 C K 0 0 | c1 C K 0 0 | c2 C K 0 0 | K C K 0 1";
     QTest::newRow("boxes closed before the confirmation")
         << "N2 C K 0 0 | D3 C K 0 0 | c1 C K 0 0 | c2 C K 0 0 | N2 C K 0 0 | K N 1 0 0";
     QTest::newRow("the whole question with wrong answers on the way")
@@ -337,8 +335,10 @@ void TestForm4::statiDellaDomanda()
         const QByteArray dove = QStringLiteral("step %1 (%2)").arg(passo).arg(p.trimmed()).toUtf8();
         const DomandaForm4::Stato stato = stati.value(t[1][0]);
         QVERIFY2(f->Domanda().StatoDomanda() == stato, dove);
-        const bool aperto1 = stato == DomandaForm4::Stato::AttesaNumeratore || stato == DomandaForm4::Stato::EntrambeCaselle;
-        const bool aperto2 = stato == DomandaForm4::Stato::AttesaDenominatore || stato == DomandaForm4::Stato::EntrambeCaselle;
+        const bool aperto1 = stato == DomandaForm4::Stato::AttesaNumeratore
+                             || stato == DomandaForm4::Stato::EntrambeCaselle;
+        const bool aperto2 = stato == DomandaForm4::Stato::AttesaDenominatore
+                             || stato == DomandaForm4::Stato::EntrambeCaselle;
         QVERIFY2(f->Text1->isEnabled() == aperto1, dove);
         QVERIFY2(f->Text2->isEnabled() == aperto2, dove);
         QVERIFY2(f->Text1->text() == testo1, dove);
@@ -346,7 +346,9 @@ void TestForm4::statiDellaDomanda()
         QVERIFY2(QApplication::focusWidget() == fuochi.value(t[2][0]), dove);
         QVERIFY2(m_banco->punteggio.ContaEsatti() == t[3].toInt(), dove);
         QVERIFY2(m_banco->punteggio.ContaErrati() == t[4].toInt(), dove);
-        QVERIFY2(f->EtichettaErrati->text() == (t[4] == QLatin1String("0") ? QStringLiteral("0") : QLatin1Char(' ') + t[4]), dove);
+        QVERIFY2(f->EtichettaErrati->text()
+                     == (t[4] == QLatin1String("0") ? QStringLiteral("0") : QLatin1Char(' ') + t[4]),
+                 dove);
         // The count always matches the cells on show.
         QVERIFY2(CelleColorate(f) == f->Domanda().Colorati(), dove);
         QCOMPARE(CorniciVisibili(f).size(), 1);
@@ -418,8 +420,7 @@ void TestForm4::conferma()
     QCOMPARE(f->Text1->isEnabled(), accettata);
     QVERIFY(!f->Text2->isEnabled());
     QCOMPARE(f->EtichettaErrati->text(), accettata ? QStringLiteral("0") : QStringLiteral(" 1"));
-    QCOMPARE(m_banco->riproduttore.Suonati,
-             accettata ? QStringList() : QStringList{"/prog/suoni/no.wav"});
+    QCOMPARE(m_banco->riproduttore.Suonati, accettata ? QStringList() : QStringList{"/prog/suoni/no.wav"});
     QCOMPARE(QApplication::focusWidget(), accettata ? static_cast<QWidget *>(f->Text1) : f->Command1);
     // Either way the cells keep their colours.
     for (int i = 0; i < 44; ++i)

@@ -49,10 +49,7 @@ private:
     std::unique_ptr<Banco> m_banco;
 };
 
-void TestForm5::init()
-{
-    m_banco = std::make_unique<Banco>(QStringLiteral("/prog"));
-}
+void TestForm5::init() { m_banco = std::make_unique<Banco>(QStringLiteral("/prog")); }
 
 void TestForm5::cleanup()
 {
@@ -93,15 +90,15 @@ void TestForm5::disegno()
     for (QAction *a : voci)
         QVERIFY(!a->menu());
 
-    const struct { QWidget *w; QRect dove; } posti[] = {
-        {f->ComandoIconaNo, QRect(480, 24, 65, 57)},
-        {f->ComandoIconaSi, QRect(480, 24, 65, 57)},
-        {f->Label1, QRect(455, 96, 49, 25)},
-        {f->EtichettaEsatti, QRect(511, 88, 65, 41)},
-        {f->Label2, QRect(454, 129, 49, 33)},
-        {f->EtichettaErrati, QRect(510, 121, 57, 41)},
-        {f->Label3, QRect(24, 160, 281, 65)},
-        {f->Text1, QRect(312, 160, 81, 65)},
+    const struct
+    {
+        QWidget *w;
+        QRect dove;
+    } posti[] = {
+        {f->ComandoIconaNo, QRect(480, 24, 65, 57)}, {f->ComandoIconaSi, QRect(480, 24, 65, 57)},
+        {f->Label1, QRect(455, 96, 49, 25)},         {f->EtichettaEsatti, QRect(511, 88, 65, 41)},
+        {f->Label2, QRect(454, 129, 49, 33)},        {f->EtichettaErrati, QRect(510, 121, 57, 41)},
+        {f->Label3, QRect(24, 160, 281, 65)},        {f->Text1, QRect(312, 160, 81, 65)},
     };
     for (const auto &p : posti)
         QCOMPARE(p.w->geometry(), p.dove);

@@ -33,7 +33,10 @@ QByteArray Wav(const QList<QPair<QByteArray, QByteArray>> &pezzi)
 QByteArray Formato(quint16 codifica, quint16 bit = 16)
 {
     QByteArray f;
-    const auto u16 = [&f](quint16 v) { f += char(v & 0xff); f += char(v >> 8); };
+    const auto u16 = [&f](quint16 v) {
+        f += char(v & 0xff);
+        f += char(v >> 8);
+    };
     u16(codifica);
     u16(1);
     f += U32(22050);

@@ -46,7 +46,9 @@ void TestLeggiNumero::letture_data()
     QTest::newRow("no hexadecimal") << "&H10" << 0.0;
     QTest::newRow("no 0x prefix") << "0x10" << 0.0;
     QTest::newRow("non-ASCII digits are no digits") << QString::fromUtf8("\xd9\xa3") << 0.0;
-    QTest::newRow("non-breaking space ends") << QString::fromUtf8("2\xc2\xa0" "4") << 2.0;
+    QTest::newRow("non-breaking space ends") << QString::fromUtf8("2\xc2\xa0"
+                                                                  "4")
+                                             << 2.0;
     QTest::newRow("tiny") << "0.0000000000000000000000000000000000000000000000000000000000000000000000"
                              "00000000000000000000000000000000000000000000000000000000000000000000000"
                              "00000000000000000000000000000000000000000000000000000000000000000000000"

@@ -49,8 +49,8 @@ void TestPunteggio::suonoEsatto()
         caso.AccodaEstrai(4, 1, k);
         suoni.SuonoEsatto();
     }
-    QCOMPARE(r.Suonati, QStringList({"/prog/suoni/si1.wav", "/prog/suoni/si2.wav",
-                                     "/prog/suoni/si3.wav", "/prog/suoni/si4.wav"}));
+    QCOMPARE(r.Suonati,
+             QStringList({"/prog/suoni/si1.wav", "/prog/suoni/si2.wav", "/prog/suoni/si3.wav", "/prog/suoni/si4.wav"}));
     QCOMPARE(caso.Estrazioni, 4);
 }
 

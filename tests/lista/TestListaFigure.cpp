@@ -61,14 +61,11 @@ void TestListaFigure::Buone_data()
     QTest::newRow("una riga per figura, LF") << Lista() << 0 << 0 << 0;
     QTest::newRow("CRLF") << Lista(80, "\r\n") << 0 << 0 << 0;
     QTest::newRow("ultima riga senza a capo") << Lista().chopped(1) << 0 << 0 << 0;
-    QTest::newRow("tutto su una riga")
-        << Lista(80, ",").chopped(1) << 0 << 0 << 0;
+    QTest::newRow("tutto su una riga") << Lista(80, ",").chopped(1) << 0 << 0 << 0;
     QTest::newRow("un elemento per riga")
         << Lista(80, "\n", [](int, QByteArray r) { return r.replace(',', '\n'); }) << 0 << 0 << 0;
-    QTest::newRow("etichetta con virgola tra virgolette")
-        << ConRiga(7, "\"tre, quarti\",3,4") << 7 << 3 << 4;
-    QTest::newRow("etichetta tra virgolette seguita da spazi")
-        << ConRiga(7, " \"tre quarti\"  ,3,4") << 7 << 3 << 4;
+    QTest::newRow("etichetta con virgola tra virgolette") << ConRiga(7, "\"tre, quarti\",3,4") << 7 << 3 << 4;
+    QTest::newRow("etichetta tra virgolette seguita da spazi") << ConRiga(7, " \"tre quarti\"  ,3,4") << 7 << 3 << 4;
     QTest::newRow("etichetta parola senza virgolette") << ConRiga(7, "tre quarti,3,4") << 7 << 3 << 4;
     QTest::newRow("etichetta vuota") << ConRiga(7, ",3,4") << 7 << 3 << 4;
     QTest::newRow("etichetta di soli spazi") << ConRiga(7, "   ,3,4") << 7 << 3 << 4;
@@ -81,10 +78,10 @@ void TestListaFigure::Buone_data()
     QTest::newRow("righe vuote tra i record")
         << Lista(80, "\n", [](int i, QByteArray r) { return i % 10 == 0 ? "\n  \n\t\r\n" + r : r; }) << 0 << 0 << 0;
     QTest::newRow("contrassegno UTF-8 in testa") << "\xEF\xBB\xBF" + ConRiga(1, "\"uno\",3,4") << 1 << 3 << 4;
-    QTest::newRow("record dopo l'ottantesimo ignorati")
-        << Lista() + "81,tre,zero\n\"non chiusa\n82,-1,0\n" << 0 << 0 << 0;
-    QTest::newRow("dopo il 240esimo elemento sulla stessa riga")
-        << Lista().chopped(1) + ",tre,\"non chiusa\n" << 0 << 0 << 0;
+    QTest::newRow("record dopo l'ottantesimo ignorati") << Lista() + "81,tre,zero\n\"non chiusa\n82,-1,0\n"
+                                                        << 0 << 0 << 0;
+    QTest::newRow("dopo il 240esimo elemento sulla stessa riga") << Lista().chopped(1) + ",tre,\"non chiusa\n"
+                                                                 << 0 << 0 << 0;
 }
 
 void TestListaFigure::Buone()
@@ -112,49 +109,61 @@ void TestListaFigure::Guaste_data()
     QTest::addColumn<QByteArray>("testo");
     QTest::addColumn<QString>("errore");
 
-    QTest::newRow("file vuoto") << QByteArray()
-        << Danneggiato + "è vuoto, e dovrebbe dare le frazioni di 80 disegni.";
+    QTest::newRow("file vuoto") << QByteArray() << Danneggiato + "è vuoto, e dovrebbe dare le frazioni di 80 disegni.";
     QTest::newRow("solo righe vuote") << QByteArray("\r\n \n\t\n")
-        << Danneggiato + "è vuoto, e dovrebbe dare le frazioni di 80 disegni.";
-    QTest::newRow("finisce dopo 13 figure") << Lista(13)
-        << Danneggiato + "finisce alla riga 13, dopo la figura 13: mancano le figure da 14 a 80.";
-    QTest::newRow("finisce dopo 79 figure, con righe vuote in coda") << Lista(79) + "\n\n"
+                                      << Danneggiato + "è vuoto, e dovrebbe dare le frazioni di 80 disegni.";
+    QTest::newRow("finisce dopo 13 figure")
+        << Lista(13) << Danneggiato + "finisce alla riga 13, dopo la figura 13: mancano le figure da 14 a 80.";
+    QTest::newRow("finisce dopo 79 figure, con righe vuote in coda")
+        << Lista(79) + "\n\n"
         << Danneggiato + "finisce alla riga 79, dopo la figura 79: manca la figura 80.";
-    QTest::newRow("ultima figura senza denominatore") << Lista(79) + "80,3"
-        << Danneggiato + "finisce alla riga 80, a metà della figura 80: manca il denominatore.";
-    QTest::newRow("ultima figura con la sola etichetta") << Lista(79, "\r\n") + "80\r\n"
+    QTest::newRow("ultima figura senza denominatore")
+        << Lista(79) + "80,3" << Danneggiato + "finisce alla riga 80, a metà della figura 80: manca il denominatore.";
+    QTest::newRow("ultima figura con la sola etichetta")
+        << Lista(79, "\r\n") + "80\r\n"
         << Danneggiato + "finisce alla riga 80, a metà della figura 80: mancano il numeratore e il denominatore.";
-    QTest::newRow("numeratore in parole") << ConRiga(12, "12,tre,4")
+    QTest::newRow("numeratore in parole")
+        << ConRiga(12, "12,tre,4")
         << Danneggiato + "alla riga 12 il numeratore della figura 12 («tre») non è un numero intero.";
-    QTest::newRow("numeratore decimale") << ConRiga(12, "12,3.5,4")
-        << Danneggiato + "alla riga 12 il numeratore della figura 12 («3.5») non è un numero intero.";
-    QTest::newRow("spazio dentro il numero") << ConRiga(12, "12,3 4,5")
+    QTest::newRow("numeratore decimale") << ConRiga(
+        12, "12,3.5,4") << Danneggiato + "alla riga 12 il numeratore della figura 12 («3.5») non è un numero intero.";
+    QTest::newRow("spazio dentro il numero")
+        << ConRiga(12, "12,3 4,5")
         << Danneggiato + "alla riga 12 il numeratore della figura 12 («3 4») non è un numero intero.";
-    QTest::newRow("segno più") << ConRiga(12, "12,+3,4")
-        << Danneggiato + "alla riga 12 il numeratore della figura 12 («+3») non è un numero intero.";
-    QTest::newRow("frazione scritta nell'elemento") << ConRiga(12, "12,3/4,4")
+    QTest::newRow("segno più") << ConRiga(
+        12, "12,+3,4") << Danneggiato + "alla riga 12 il numeratore della figura 12 («+3») non è un numero intero.";
+    QTest::newRow("frazione scritta nell'elemento")
+        << ConRiga(12, "12,3/4,4")
         << Danneggiato + "alla riga 12 il numeratore della figura 12 («3/4») non è un numero intero.";
     QTest::newRow("numeratore vuoto") << ConRiga(12, "12,,4")
-        << Danneggiato + "alla riga 12 manca il numeratore della figura 12.";
-    QTest::newRow("numeratore di soli spazi") << ConRiga(12, "12,   ,4")
-        << Danneggiato + "alla riga 12 manca il numeratore della figura 12.";
-    QTest::newRow("denominatore vuoto a fine riga") << ConRiga(12, "12,3,")
-        << Danneggiato + "alla riga 12 manca il denominatore della figura 12.";
-    QTest::newRow("numeratore oltre 32767") << ConRiga(12, "12,32768,4")
-        << Danneggiato + "alla riga 12 il numeratore della figura 12 («32768») è troppo grande: al massimo può essere 32767.";
-    QTest::newRow("denominatore enorme") << ConRiga(12, "12,3,99999999999999999999")
-        << Danneggiato + "alla riga 12 il denominatore della figura 12 («99999999999999999999») è troppo grande: al massimo può essere 32767.";
-    QTest::newRow("testo lungo accorciato") << ConRiga(12, "12,abcdefghijklmnopqrstuvwxyz,4")
+                                      << Danneggiato + "alla riga 12 manca il numeratore della figura 12.";
+    QTest::newRow("numeratore di soli spazi")
+        << ConRiga(12, "12,   ,4") << Danneggiato + "alla riga 12 manca il numeratore della figura 12.";
+    QTest::newRow("denominatore vuoto a fine riga")
+        << ConRiga(12, "12,3,") << Danneggiato + "alla riga 12 manca il denominatore della figura 12.";
+    QTest::newRow("numeratore oltre 32767")
+        << ConRiga(12, "12,32768,4")
+        << Danneggiato
+               + "alla riga 12 il numeratore della figura 12 («32768») è troppo grande: al massimo può essere 32767.";
+    QTest::newRow("denominatore enorme")
+        << ConRiga(12, "12,3,99999999999999999999")
+        << Danneggiato
+               + "alla riga 12 il denominatore della figura 12 («99999999999999999999») è troppo grande: al massimo "
+                 "può essere 32767.";
+    QTest::newRow("testo lungo accorciato")
+        << ConRiga(12, "12,abcdefghijklmnopqrstuvwxyz,4")
         << Danneggiato + "alla riga 12 il numeratore della figura 12 («abcdefghijklmnopqrst…») non è un numero intero.";
-    QTest::newRow("numeratore negativo") << ConRiga(12, "12,-3,4")
-        << Danneggiato + "alla riga 12 il numeratore della figura 12 («-3») è negativo.";
-    QTest::newRow("denominatore negativo") << ConRiga(12, "12,3,-4")
-        << Danneggiato + "alla riga 12 il denominatore della figura 12 («-4») è negativo.";
-    QTest::newRow("denominatore zero") << ConRiga(12, "12,3,0")
+    QTest::newRow("numeratore negativo") << ConRiga(
+        12, "12,-3,4") << Danneggiato + "alla riga 12 il numeratore della figura 12 («-3») è negativo.";
+    QTest::newRow("denominatore negativo")
+        << ConRiga(12, "12,3,-4") << Danneggiato + "alla riga 12 il denominatore della figura 12 («-4») è negativo.";
+    QTest::newRow("denominatore zero")
+        << ConRiga(12, "12,3,0")
         << Danneggiato + "alla riga 12 il denominatore della figura 12 è 0, ma nessuna frazione ha denominatore 0.";
-    QTest::newRow("virgolette non chiuse") << ConRiga(12, "\"dodici,3,4")
-        << Danneggiato + "alla riga 12 le virgolette aperte non vengono chiuse.";
-    QTest::newRow("testo dopo le virgolette") << ConRiga(12, "\"tre\" quarti,3,4")
+    QTest::newRow("virgolette non chiuse")
+        << ConRiga(12, "\"dodici,3,4") << Danneggiato + "alla riga 12 le virgolette aperte non vengono chiuse.";
+    QTest::newRow("testo dopo le virgolette")
+        << ConRiga(12, "\"tre\" quarti,3,4")
         << Danneggiato + "alla riga 12, dopo un testo tra virgolette, manca la virgola.";
     QTest::newRow("riga contata anche se vuota, CRLF")
         << Lista(80, "\r\n", [](int i, QByteArray r) { return i == 12 ? "\r\n12,x,4" : r; })

@@ -35,7 +35,11 @@ private slots:
     void casiNoti_data()
     {
         Colonne();
-        const struct { int N, D; const char *SenzaUn, *ConUn; } casi[] = {
+        const struct
+        {
+            int N, D;
+            const char *SenzaUn, *ConUn;
+        } casi[] = {
             {1, 1, "uno   primo", "un  primo"},
             {1, 2, "uno   mezzo", "un  mezzo"},
             {1, 4, "uno   quarto", "un  quarto"},
@@ -49,8 +53,8 @@ private slots:
             {20, 20, "venti   ventesimi", "venti   ventesimi"},
         };
         for (const auto &c : casi)
-            QTest::addRow("%d/%d", c.N, c.D) << c.N << c.D << QString::fromUtf8(c.SenzaUn)
-                                             << QString::fromUtf8(c.ConUn);
+            QTest::addRow("%d/%d", c.N, c.D)
+                << c.N << c.D << QString::fromUtf8(c.SenzaUn) << QString::fromUtf8(c.ConUn);
     }
     void casiNoti() { Verifica(); }
 
@@ -60,18 +64,17 @@ private slots:
     {
         Colonne();
         const char *ordinali[] = {
-            "prim", "mezz", "terz", "quart", "quint", "sest", "settim",
-            "ottav", "non", "decim", "undicesim", "dodicesim", "tredicesim",
-            "quattordicesim", "quindicesim", "sedicesim", "diciassettesim",
-            "diciottesim", "diciannovesim", "ventesim"};
-        const char *numeri[] = {
-            "uno", "due", "tre", "quattro", "cinque", "sei", "sette", "otto",
-            "nove", "dieci", "undici", "dodici", "tredici", "quattordici",
-            "quindici", "sedici", "diciassette", "diciotto", "diciannove",
-            "venti"};
+            "prim",          "mezz",           "terz",        "quart",     "quint",          "sest",
+            "settim",        "ottav",          "non",         "decim",     "undicesim",      "dodicesim",
+            "tredicesim",    "quattordicesim", "quindicesim", "sedicesim", "diciassettesim", "diciottesim",
+            "diciannovesim", "ventesim"};
+        const char *numeri[] = {"uno",      "due",    "tre",         "quattro",  "cinque",     "sei",     "sette",
+                                "otto",     "nove",   "dieci",       "undici",   "dodici",     "tredici", "quattordici",
+                                "quindici", "sedici", "diciassette", "diciotto", "diciannove", "venti"};
         for (int d = 1; d <= 20; ++d) {
             const QString stem = QString::fromLatin1(ordinali[d - 1]);
-            QTest::addRow("1/%d", d) << 1 << d << "uno   " + stem + "o" << "un  " + stem + "o";
+            QTest::addRow("1/%d", d) << 1 << d << "uno   " + stem + "o"
+                                     << "un  " + stem + "o";
             // Numerator and denominator run opposite ways so that every
             // number word meets a different stem.
             const int n = 21 - d;
@@ -88,17 +91,24 @@ private slots:
     void fuoriCampo_data()
     {
         Colonne();
-        QTest::newRow("d 0") << 3 << 0 << "tre   i" << "tre   i";
-        QTest::newRow("d -1") << 3 << -1 << "tre   i" << "tre   i";
-        QTest::newRow("d 21") << 1 << 21 << "uno   o" << "un  o";
-        QTest::newRow("d min") << 2 << -32768 << "due   i" << "due   i";
-        QTest::newRow("d max") << 2 << 32767 << "due   i" << "due   i";
-        QTest::newRow("n 0") << 0 << 5 << "zero   quinti" << "zero   quinti";
-        QTest::newRow("n -1") << -1 << 5 << "zero   quinti" << "zero   quinti";
-        QTest::newRow("n 21") << 21 << 4 << "ventuno   quarti" << "ventuno   quarti";
-        QTest::newRow("n max") << 32767 << 20
-            << "trentaduemilasettecentosessantasette   ventesimi"
-            << "trentaduemilasettecentosessantasette   ventesimi";
+        QTest::newRow("d 0") << 3 << 0 << "tre   i"
+                             << "tre   i";
+        QTest::newRow("d -1") << 3 << -1 << "tre   i"
+                              << "tre   i";
+        QTest::newRow("d 21") << 1 << 21 << "uno   o"
+                              << "un  o";
+        QTest::newRow("d min") << 2 << -32768 << "due   i"
+                               << "due   i";
+        QTest::newRow("d max") << 2 << 32767 << "due   i"
+                               << "due   i";
+        QTest::newRow("n 0") << 0 << 5 << "zero   quinti"
+                             << "zero   quinti";
+        QTest::newRow("n -1") << -1 << 5 << "zero   quinti"
+                              << "zero   quinti";
+        QTest::newRow("n 21") << 21 << 4 << "ventuno   quarti"
+                              << "ventuno   quarti";
+        QTest::newRow("n max") << 32767 << 20 << "trentaduemilasettecentosessantasette   ventesimi"
+                               << "trentaduemilasettecentosessantasette   ventesimi";
     }
     void fuoriCampo() { Verifica(); }
 

@@ -16,7 +16,10 @@ namespace {
 class LettoreNumeri
 {
 public:
-    explicit LettoreNumeri(std::string_view testo) : Resto(testo) {}
+    explicit LettoreNumeri(std::string_view testo)
+        : Resto(testo)
+    {
+    }
 
     int Leggi()
     {
@@ -40,13 +43,12 @@ public:
     }
 
 private:
-    static constexpr std::string_view Unita[] = {
-        "", "UNO", "DUE", "TRE", "QUATTRO", "CINQUE", "SEI", "SETTE", "OTTO",
-        "NOVE", "DIECI", "UNDICI", "DODICI", "TREDICI", "QUATTORDICI",
-        "QUINDICI", "SEDICI", "DICIASSETTE", "DICIOTTO", "DICIANNOVE"};
-    static constexpr std::string_view Decine[] = {
-        "", "", "VENTI", "TRENTA", "QUARANTA", "CINQUANTA", "SESSANTA",
-        "SETTANTA", "OTTANTA", "NOVANTA"};
+    static constexpr std::string_view Unita[] = {"",         "UNO",    "DUE",         "TRE",      "QUATTRO",
+                                                 "CINQUE",   "SEI",    "SETTE",       "OTTO",     "NOVE",
+                                                 "DIECI",    "UNDICI", "DODICI",      "TREDICI",  "QUATTORDICI",
+                                                 "QUINDICI", "SEDICI", "DICIASSETTE", "DICIOTTO", "DICIANNOVE"};
+    static constexpr std::string_view Decine[] = {"",          "",         "VENTI",    "TRENTA",  "QUARANTA",
+                                                  "CINQUANTA", "SESSANTA", "SETTANTA", "OTTANTA", "NOVANTA"};
 
     bool Prendi(std::string_view parola)
     {
@@ -56,10 +58,7 @@ private:
         return true;
     }
 
-    bool Segue(std::string_view parola) const
-    {
-        return Resto.substr(0, parola.size()) == parola;
-    }
+    bool Segue(std::string_view parola) const { return Resto.substr(0, parola.size()) == parola; }
 
     // The longest units word (1 to 19) at the start, consumed; 0 if none.
     int UnitaIniziale()
@@ -111,10 +110,7 @@ private:
     bool Errore = false;
 };
 
-int RiLeggi(const std::string &testo)
-{
-    return LettoreNumeri(testo).Leggi();
-}
+int RiLeggi(const std::string &testo) { return LettoreNumeri(testo).Leggi(); }
 
 } // namespace
 
@@ -127,22 +123,44 @@ private slots:
     {
         QTest::addColumn<int>("numero");
         QTest::addColumn<QString>("atteso");
-        const struct { int Numero; const char *Parole; } casi[] = {
-            {0, "ZERO"}, {-1, "ZERO"}, {-32768, "ZERO"},
-            {1, "UNO"}, {8, "OTTO"}, {17, "DICIASSETTE"}, {20, "VENTI"},
-            {21, "VENTUNO"}, {23, "VENTITRE"}, {28, "VENTOTTO"},
-            {30, "TRENTA"}, {88, "OTTANTOTTO"},
-            {100, "CENTO"}, {101, "CENTOUNO"}, {108, "CENTOOTTO"},
-            {111, "CENTOUNDICI"}, {121, "CENTOVENTUNO"},
-            {180, "CENTOOTTANTA"}, {181, "CENTOOTTANTUNO"},
-            {200, "DUECENTO"}, {999, "NOVECENTONOVANTANOVE"},
-            {1000, "MILLE"}, {1001, "MILLEUNO"}, {1100, "MILLECENTO"},
-            {2000, "DUEMILA"}, {2021, "DUEMILAVENTUNO"},
-            {21000, "VENTUNOMILA"}, {28000, "VENTOTTOMILA"},
+        const struct
+        {
+            int Numero;
+            const char *Parole;
+        } casi[] = {
+            {0, "ZERO"},
+            {-1, "ZERO"},
+            {-32768, "ZERO"},
+            {1, "UNO"},
+            {8, "OTTO"},
+            {17, "DICIASSETTE"},
+            {20, "VENTI"},
+            {21, "VENTUNO"},
+            {23, "VENTITRE"},
+            {28, "VENTOTTO"},
+            {30, "TRENTA"},
+            {88, "OTTANTOTTO"},
+            {100, "CENTO"},
+            {101, "CENTOUNO"},
+            {108, "CENTOOTTO"},
+            {111, "CENTOUNDICI"},
+            {121, "CENTOVENTUNO"},
+            {180, "CENTOOTTANTA"},
+            {181, "CENTOOTTANTUNO"},
+            {200, "DUECENTO"},
+            {999, "NOVECENTONOVANTANOVE"},
+            {1000, "MILLE"},
+            {1001, "MILLEUNO"},
+            {1100, "MILLECENTO"},
+            {2000, "DUEMILA"},
+            {2021, "DUEMILAVENTUNO"},
+            {21000, "VENTUNOMILA"},
+            {28000, "VENTOTTOMILA"},
             {32767, "TRENTADUEMILASETTECENTOSESSANTASETTE"},
             // One thousand followed by a clipped tens word, and a thousands
             // group that is itself the units value 20.
-            {1028, "MILLEVENTOTTO"}, {20000, "VENTIMILA"},
+            {1028, "MILLEVENTOTTO"},
+            {20000, "VENTIMILA"},
             {20020, "VENTIMILAVENTI"},
         };
         for (const auto &caso : casi)
@@ -160,8 +178,7 @@ private slots:
     // every negative number.
     void tuttoIlCampo()
     {
-        for (int x = std::numeric_limits<std::int16_t>::min();
-             x <= std::numeric_limits<std::int16_t>::max(); ++x) {
+        for (int x = std::numeric_limits<std::int16_t>::min(); x <= std::numeric_limits<std::int16_t>::max(); ++x) {
             const std::string testo = NumeroInLettere(static_cast<std::int16_t>(x));
             const QByteArray messaggio = QByteArray::number(x) + " -> " + QByteArray::fromStdString(testo);
             QVERIFY2(!testo.empty(), messaggio);
@@ -179,8 +196,7 @@ private slots:
     {
         for (int x = 0; x <= std::numeric_limits<std::int16_t>::max(); ++x) {
             const std::string testo = NumeroInLettere(static_cast<std::int16_t>(x));
-            QVERIFY2(RiLeggi(testo) == x,
-                     QByteArray::number(x) + " -> " + QByteArray::fromStdString(testo));
+            QVERIFY2(RiLeggi(testo) == x, QByteArray::number(x) + " -> " + QByteArray::fromStdString(testo));
         }
     }
 
@@ -188,9 +204,8 @@ private slots:
     void lettoreRifiuta_data()
     {
         QTest::addColumn<QString>("testo");
-        for (const char *testo : {"VENTIUNO", "TRENTAOTTO", "CENTOTTO", "UNOMILA",
-                                  "UNOMILLE", "MILLEMILA", "TRENTADIECI", "VENTIDICIOTTO",
-                                  "", "ZEROUNO", "DUECENTOX", "VENTITRÉ"})
+        for (const char *testo : {"VENTIUNO", "TRENTAOTTO", "CENTOTTO", "UNOMILA", "UNOMILLE", "MILLEMILA",
+                                  "TRENTADIECI", "VENTIDICIOTTO", "", "ZEROUNO", "DUECENTOX", "VENTITRÉ"})
             QTest::addRow("«%s»", testo) << QString::fromUtf8(testo);
     }
 

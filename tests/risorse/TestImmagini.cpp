@@ -7,10 +7,7 @@ namespace {
 const char *const Facce[] = {":/immagini/faccia_ride.xpm", ":/immagini/faccia_triste.xpm",
                              ":/immagini/faccia_sorride.xpm"};
 
-QImage Carica(const QString &percorso)
-{
-    return QImage(percorso).convertToFormat(QImage::Format_ARGB32);
-}
+QImage Carica(const QString &percorso) { return QImage(percorso).convertToFormat(QImage::Format_ARGB32); }
 
 // Where the picture is opaque, as one bit per pixel.
 QImage Maschera(const QImage &immagine)
@@ -24,7 +21,8 @@ QImage Maschera(const QImage &immagine)
 
 } // namespace
 
-class TestImmagini : public QObject {
+class TestImmagini : public QObject
+{
     Q_OBJECT
 
 private slots:

@@ -78,7 +78,9 @@ QString Istantanea::Differenza(const Istantanea &altra, const QSet<const QWidget
     if (m_schermo != altra.m_schermo)
         return QStringLiteral("another screen");
     if (m_controlli.size() != altra.m_controlli.size())
-        return QStringLiteral("controls added or removed (%1 then %2)").arg(m_controlli.size()).arg(altra.m_controlli.size());
+        return QStringLiteral("controls added or removed (%1 then %2)")
+            .arg(m_controlli.size())
+            .arg(altra.m_controlli.size());
     for (int i = 0; i < m_controlli.size(); ++i) {
         const Controllo &a = m_controlli[i];
         const Controllo &b = altra.m_controlli[i];

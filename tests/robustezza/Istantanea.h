@@ -39,8 +39,7 @@ public:
     // The first difference from "altra" outside the controls in "salvo",
     // described for a failure message; empty when there is none. Focus is
     // compared only when "ancheFuoco" is set.
-    QString Differenza(const Istantanea &altra, const QSet<const QWidget *> &salvo = {},
-                       bool ancheFuoco = true) const;
+    QString Differenza(const Istantanea &altra, const QSet<const QWidget *> &salvo = {}, bool ancheFuoco = true) const;
 
 private:
     QPointer<QWidget> m_schermo;

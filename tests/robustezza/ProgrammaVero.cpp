@@ -20,10 +20,7 @@ ProgrammaVero::ProgrammaVero(const QString &cartellaContenuti, std::uint64_t sem
         navigatore.RegistraEsercizio(int(i) + 1, esercizi[i]);
 }
 
-ProgrammaVero::~ProgrammaVero()
-{
-    Banco::ChiudiTutto();
-}
+ProgrammaVero::~ProgrammaVero() { Banco::ChiudiTutto(); }
 
 FormEsercizio *ProgrammaVero::ApriEsercizio(int numero)
 {

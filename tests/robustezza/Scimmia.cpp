@@ -20,21 +20,18 @@ struct Tasto
 // Keys a child may hit. Enter and the space bar come often, since they
 // confirm and press.
 const Tasto Tasti[] = {
-    {Qt::Key_Return, "\r"}, {Qt::Key_Return, "\r"}, {Qt::Key_Enter, "\r"}, {Qt::Key_Space, " "},
-    {Qt::Key_Tab, "\t"}, {Qt::Key_Backtab, ""}, {Qt::Key_Backspace, "\b"}, {Qt::Key_Delete, "\x7f"},
-    {Qt::Key_Escape, "\x1b"}, {Qt::Key_Left, ""}, {Qt::Key_Right, ""}, {Qt::Key_Up, ""},
-    {Qt::Key_Down, ""}, {Qt::Key_Home, ""}, {Qt::Key_End, ""}, {Qt::Key_PageUp, ""},
-    {Qt::Key_Insert, ""}, {Qt::Key_F1, ""}, {Qt::Key_F10, ""}, {Qt::Key_Alt, ""},
-    {Qt::Key_Shift, ""}, {Qt::Key_Control, ""}, {Qt::Key_Menu, ""}, {Qt::Key_0, "0"},
-    {Qt::Key_3, "3"}, {Qt::Key_9, "9"}, {Qt::Key_A, "a"}, {Qt::Key_V, "v"},
-    {Qt::Key_Z, "z"}, {Qt::Key_X, "x"}, {Qt::Key_C, "c"}, {Qt::Key_Minus, "-"},
-    {Qt::Key_Period, "."}, {Qt::Key_Comma, ","}, {Qt::Key_Slash, "/"}, {Qt::Key_Plus, "+"},
+    {Qt::Key_Return, "\r"},   {Qt::Key_Return, "\r"}, {Qt::Key_Enter, "\r"},     {Qt::Key_Space, " "},
+    {Qt::Key_Tab, "\t"},      {Qt::Key_Backtab, ""},  {Qt::Key_Backspace, "\b"}, {Qt::Key_Delete, "\x7f"},
+    {Qt::Key_Escape, "\x1b"}, {Qt::Key_Left, ""},     {Qt::Key_Right, ""},       {Qt::Key_Up, ""},
+    {Qt::Key_Down, ""},       {Qt::Key_Home, ""},     {Qt::Key_End, ""},         {Qt::Key_PageUp, ""},
+    {Qt::Key_Insert, ""},     {Qt::Key_F1, ""},       {Qt::Key_F10, ""},         {Qt::Key_Alt, ""},
+    {Qt::Key_Shift, ""},      {Qt::Key_Control, ""},  {Qt::Key_Menu, ""},        {Qt::Key_0, "0"},
+    {Qt::Key_3, "3"},         {Qt::Key_9, "9"},       {Qt::Key_A, "a"},          {Qt::Key_V, "v"},
+    {Qt::Key_Z, "z"},         {Qt::Key_X, "x"},       {Qt::Key_C, "c"},          {Qt::Key_Minus, "-"},
+    {Qt::Key_Period, "."},    {Qt::Key_Comma, ","},   {Qt::Key_Slash, "/"},      {Qt::Key_Plus, "+"},
 };
 
-bool Conferma(Qt::Key k)
-{
-    return k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space;
-}
+bool Conferma(Qt::Key k) { return k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space; }
 
 // The key that types one character, as a keyboard would report it.
 Qt::Key CodiceDi(QChar c)
@@ -47,22 +44,29 @@ Qt::Key CodiceDi(QChar c)
     if (u >= u'A' && u <= u'Z')
         return Qt::Key(Qt::Key_A + (u - u'A'));
     switch (u) {
-    case u' ': return Qt::Key_Space;
-    case u'.': return Qt::Key_Period;
-    case u',': return Qt::Key_Comma;
-    case u'-': return Qt::Key_Minus;
-    case u'+': return Qt::Key_Plus;
-    case u'/': return Qt::Key_Slash;
-    default: return Qt::Key_unknown;
+    case u' ':
+        return Qt::Key_Space;
+    case u'.':
+        return Qt::Key_Period;
+    case u',':
+        return Qt::Key_Comma;
+    case u'-':
+        return Qt::Key_Minus;
+    case u'+':
+        return Qt::Key_Plus;
+    case u'/':
+        return Qt::Key_Slash;
+    default:
+        return Qt::Key_unknown;
     }
 }
 
 // Pieces of text outside plain ASCII digits: accents, other digits, blanks
 // that are not blanks, marks, control characters, a character beyond 16 bits.
 const char16_t *const Pezzi[] = {
-    u"à", u"è", u"ù", u"½", u"²", u"\u0663", u"\uff13", u"\u00a0", u"\u200b", u"\u200f",
-    u"\ufeff", u"\u0301", u"\r", u"\n", u"\t", u"\x01", u"\u2028", u"\ufffd", u"\U0001F600",
-    u"\u2212", u"e", u"E", u"&H", u"0x", u"inf", u"nan", u"\"", u"'", u"\\", u"%",
+    u"à",      u"è",      u"ù",  u"½",  u"²",   u"\u0663", u"\uff13", u"\u00a0", u"\u200b",     u"\u200f",
+    u"\ufeff", u"\u0301", u"\r", u"\n", u"\t",  u"\x01",   u"\u2028", u"\ufffd", u"\U0001F600", u"\u2212",
+    u"e",      u"E",      u"&H", u"0x", u"inf", u"nan",    u"\"",     u"'",      u"\\",         u"%",
 };
 
 const char *const Parole[] = {"tre", "ventiquattro", "mezzo", "un  terzo", "sì", "no", "Esci"};
@@ -143,10 +147,10 @@ Scimmia::Evento Scimmia::Agisci(QMainWindow *schermo, const Suggeritore &giusta,
         tipo = Tipo::ClicUtile;
     } else {
         static const double pesi[] = {
-            18, 3, 2, 4,       // clicks
-            14, 4, 4, 3, 16,   // keys
-            12, 10, 2, 2, 2,   // text, focus moves
-            1.5, 1, 1, 1,      // menu bar, activation
+            18,  3,  2, 4,     // clicks
+            14,  4,  4, 3, 16, // keys
+            12,  10, 2, 2, 2,  // text, focus moves
+            1.5, 1,  1, 1,     // menu bar, activation
         };
         std::discrete_distribution<int> scelta(std::begin(pesi), std::end(pesi));
         tipo = Tipo(scelta(m_motore));
@@ -154,11 +158,21 @@ Scimmia::Evento Scimmia::Agisci(QMainWindow *schermo, const Suggeritore &giusta,
     m_appenaScrittoGiusto = false;
 
     switch (tipo) {
-    case Tipo::Clic: e = Clic(schermo, 1, false); break;
-    case Tipo::ClicUtile: e = Clic(schermo, 1, false, utile); break;
-    case Tipo::ClicDoppio: e = Clic(schermo, 2, false); break;
-    case Tipo::ClicDestro: e = Clic(schermo, 1, true); break;
-    case Tipo::ClicVuoto: e = ClicVuoto(schermo); break;
+    case Tipo::Clic:
+        e = Clic(schermo, 1, false);
+        break;
+    case Tipo::ClicUtile:
+        e = Clic(schermo, 1, false, utile);
+        break;
+    case Tipo::ClicDoppio:
+        e = Clic(schermo, 2, false);
+        break;
+    case Tipo::ClicDestro:
+        e = Clic(schermo, 1, true);
+        break;
+    case Tipo::ClicVuoto:
+        e = ClicVuoto(schermo);
+        break;
     case Tipo::Tasto:
     case Tipo::SoloPremuto:
     case Tipo::SoloRilasciato:
@@ -181,14 +195,30 @@ Scimmia::Evento Scimmia::Agisci(QMainWindow *schermo, const Suggeritore &giusta,
         }
         // The right number as a child may write it, or a near miss.
         switch (Intero(0, 9)) {
-        case 0: t = QLatin1Char(' ') + t + QLatin1Char(' '); break;
-        case 1: t += QStringLiteral(".0"); break;
-        case 2: t += QStringLiteral(" mele"); break;
-        case 3: t += QStringLiteral(",5"); break;
-        case 4: if (t.size() > 1) t.insert(1, QLatin1Char(' ')); break;
-        case 5: t = QString::number(t.toInt() + (Probabile(0.5) ? 1 : -1)); break;
-        case 6: t += QStringLiteral(".5"); break;
-        default: break;
+        case 0:
+            t = QLatin1Char(' ') + t + QLatin1Char(' ');
+            break;
+        case 1:
+            t += QStringLiteral(".0");
+            break;
+        case 2:
+            t += QStringLiteral(" mele");
+            break;
+        case 3:
+            t += QStringLiteral(",5");
+            break;
+        case 4:
+            if (t.size() > 1)
+                t.insert(1, QLatin1Char(' '));
+            break;
+        case 5:
+            t = QString::number(t.toInt() + (Probabile(0.5) ? 1 : -1));
+            break;
+        case 6:
+            t += QStringLiteral(".5");
+            break;
+        default:
+            break;
         }
         e = Scrivi(schermo, t, true);
         e.tipo = Tipo::TestoGiusto;
@@ -197,7 +227,8 @@ Scimmia::Evento Scimmia::Agisci(QMainWindow *schermo, const Suggeritore &giusta,
     }
     case Tipo::Incolla: {
         QGuiApplication::clipboard()->setText(TestoQualsiasi());
-        QTest::sendKeyEvent(QTest::Click, schermo->windowHandle(), Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+        QTest::sendKeyEvent(QTest::Click, schermo->windowHandle(), Qt::Key_V, QStringLiteral("\x16"),
+                            Qt::ControlModifier);
         e.descrizione = QStringLiteral("Ctrl+V");
         break;
     }
@@ -218,9 +249,15 @@ Scimmia::Evento Scimmia::Agisci(QMainWindow *schermo, const Suggeritore &giusta,
         }
         break;
     }
-    case Tipo::Azzera: e = Menu(schermo, 0); break;
-    case Tipo::Informazioni: e = Menu(schermo, 1); break;
-    case Tipo::Esci: e = Menu(schermo, 2); break;
+    case Tipo::Azzera:
+        e = Menu(schermo, 0);
+        break;
+    case Tipo::Informazioni:
+        e = Menu(schermo, 1);
+        break;
+    case Tipo::Esci:
+        e = Menu(schermo, 2);
+        break;
     case Tipo::Riattiva:
         QApplication::setActiveWindow(nullptr);
         QCoreApplication::processEvents();
@@ -255,8 +292,11 @@ Scimmia::Evento Scimmia::Clic(QMainWindow *schermo, int volte, bool destro, QWid
     else
         QTest::mouseClick(schermo->windowHandle(), tasto, {}, p);
     e.descrizione = QStringLiteral("%1 click on %2 at %3,%4")
-                        .arg(destro ? QStringLiteral("right") : volte == 2 ? QStringLiteral("double") : QStringLiteral("left"),
-                             w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName())
+                        .arg(destro       ? QStringLiteral("right")
+                             : volte == 2 ? QStringLiteral("double")
+                                          : QStringLiteral("left"),
+                             w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                                       : w->objectName())
                         .arg(dentro.x())
                         .arg(dentro.y());
     e.risposte = destro ? 0 : volte;
@@ -337,14 +377,13 @@ Scimmia::Evento Scimmia::Tasto(QMainWindow *schermo, Tipo tipo)
     default:
         break;
     }
-    const QTest::KeyAction azione = tipo == Tipo::SoloPremuto ? QTest::Press
+    const QTest::KeyAction azione = tipo == Tipo::SoloPremuto      ? QTest::Press
                                     : tipo == Tipo::SoloRilasciato ? QTest::Release
-                                                                    : QTest::Click;
+                                                                   : QTest::Click;
     QTest::sendKeyEvent(azione, finestra, t.codice, testo, mod);
     e.descrizione = QStringLiteral("key %1%2 %3")
-                        .arg(QKeySequence(mod | t.codice).toString(),
-                             QString(),
-                             azione == QTest::Press ? QStringLiteral("pressed")
+                        .arg(QKeySequence(mod | t.codice).toString(), QString(),
+                             azione == QTest::Press     ? QStringLiteral("pressed")
                              : azione == QTest::Release ? QStringLiteral("released")
                                                         : QStringLiteral("pressed and released"));
     e.risposte = Conferma(t.codice) ? 1 : 0;
@@ -364,8 +403,8 @@ Scimmia::Evento Scimmia::Scrivi(QMainWindow *schermo, const QString &testo, bool
         QTest::sendKeyEvent(QTest::Click, finestra, CodiceDi(c.at(0)), c, Qt::NoModifier);
     }
     e.risposte = int(testo.count(QLatin1Char(' ')));
-    e.descrizione = QStringLiteral("typed%1 \"%2\"")
-                        .arg(selezionaPrima ? QStringLiteral(" over everything") : QString(), testo);
+    e.descrizione =
+        QStringLiteral("typed%1 \"%2\"").arg(selezionaPrima ? QStringLiteral(" over everything") : QString(), testo);
     return e;
 }
 

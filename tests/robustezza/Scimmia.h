@@ -21,10 +21,24 @@ class Scimmia
 {
 public:
     enum class Tipo {
-        Clic, ClicDoppio, ClicDestro, ClicVuoto,
-        Tasto, SoloPremuto, SoloRilasciato, InvioTenuto, Invio,
-        Testo, TestoGiusto, Incolla, Composizione, Tabulazione,
-        Azzera, Informazioni, Esci, Riattiva,
+        Clic,
+        ClicDoppio,
+        ClicDestro,
+        ClicVuoto,
+        Tasto,
+        SoloPremuto,
+        SoloRilasciato,
+        InvioTenuto,
+        Invio,
+        Testo,
+        TestoGiusto,
+        Incolla,
+        Composizione,
+        Tabulazione,
+        Azzera,
+        Informazioni,
+        Esci,
+        Riattiva,
         // An item of a pop-up menu, or Escape to close it.
         Tendina,
         // A click on the control that takes the question one step on (a
@@ -53,7 +67,10 @@ public:
     // there is none.
     using Guida = std::function<QWidget *()>;
 
-    explicit Scimmia(std::uint64_t seme) : m_motore(seme) {}
+    explicit Scimmia(std::uint64_t seme)
+        : m_motore(seme)
+    {
+    }
 
     // One random event on "schermo"; pending pop-up menus are dealt with
     // first. The next event after a right answer was typed is more often

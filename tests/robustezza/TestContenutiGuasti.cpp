@@ -87,7 +87,8 @@ QByteArray Rumore(qsizetype n, quint32 seme)
 }
 
 // Each file of "sottocartella" with the given extension replaced by "cambia(old bytes)".
-Guasto OgniFile(const QString &sottocartella, const QString &estensione, std::function<QByteArray(const QByteArray &)> cambia)
+Guasto OgniFile(const QString &sottocartella, const QString &estensione,
+                std::function<QByteArray(const QByteArray &)> cambia)
 {
     return [=](const QString &cartella) {
         const QDir d(QDir(cartella).filePath(sottocartella));
@@ -102,7 +103,8 @@ Guasto OgniFile(const QString &sottocartella, const QString &estensione, std::fu
 }
 
 // Only some files of "sottocartella" replaced: the others stay whole and load.
-Guasto AlcuniFile(const QString &sottocartella, const QStringList &nomi, std::function<QByteArray(const QByteArray &)> cambia)
+Guasto AlcuniFile(const QString &sottocartella, const QStringList &nomi,
+                  std::function<QByteArray(const QByteArray &)> cambia)
 {
     return [=](const QString &cartella) {
         const QDir d(QDir(cartella).filePath(sottocartella));
@@ -149,10 +151,7 @@ private slots:
     void guasti();
 };
 
-void TestContenutiGuasti::cleanup()
-{
-    Banco::ChiudiTutto();
-}
+void TestContenutiGuasti::cleanup() { Banco::ChiudiTutto(); }
 
 void TestContenutiGuasti::guasti_data()
 {
@@ -175,7 +174,8 @@ void TestContenutiGuasti::guasti_data()
     const auto rumore = [](const QByteArray &b) { return Rumore(b.size(), quint32(b.size())); };
 
     QTest::newRow("suoni missing") << Togli(QStringLiteral("suoni")) << 5 << Atteso::Funziona << nessuna << QString();
-    QTest::newRow("sino missing") << Togli(QStringLiteral("sino")) << 1 << Atteso::Funziona << QList<S>{S::Mancante} << QString();
+    QTest::newRow("sino missing") << Togli(QStringLiteral("sino")) << 1 << Atteso::Funziona << QList<S>{S::Mancante}
+                                  << QString();
     QTest::newRow("parti missing") << Togli(QStringLiteral("parti")) << 2 << Atteso::Avviso << nessuna
                                    << QStringLiteral("Manca il file parti/lista.txt");
 
@@ -193,35 +193,30 @@ void TestContenutiGuasti::guasti_data()
     QTest::newRow("parti: random-byte JPEGs") << OgniFile(QStringLiteral("parti"), QStringLiteral("jpg"), rumore) << 2
                                               << Atteso::Funziona << QList<S>{S::Illeggibile} << QString();
 
-    QTest::newRow("suoni: zero-byte WAVs") << AlcuniFile(QStringLiteral("suoni"), dueSuoni, vuoto) << 5
-                                           << Atteso::Funziona << nessuna << QString();
-    QTest::newRow("suoni: truncated WAVs") << AlcuniFile(QStringLiteral("suoni"), dueSuoni, troncato) << 5
-                                           << Atteso::Funziona << nessuna << QString();
+    QTest::newRow("suoni: zero-byte WAVs")
+        << AlcuniFile(QStringLiteral("suoni"), dueSuoni, vuoto) << 5 << Atteso::Funziona << nessuna << QString();
+    QTest::newRow("suoni: truncated WAVs")
+        << AlcuniFile(QStringLiteral("suoni"), dueSuoni, troncato) << 5 << Atteso::Funziona << nessuna << QString();
     QTest::newRow("suoni: header only") << AlcuniFile(QStringLiteral("suoni"), dueSuoni,
-                                                    [](const QByteArray &b) { return b.left(44); })
+                                                      [](const QByteArray &b) { return b.left(44); })
                                         << 5 << Atteso::Funziona << nessuna << QString();
-    QTest::newRow("suoni: random-byte WAVs") << AlcuniFile(QStringLiteral("suoni"), dueSuoni, rumore) << 5
-                                             << Atteso::Funziona << nessuna << QString();
+    QTest::newRow("suoni: random-byte WAVs")
+        << AlcuniFile(QStringLiteral("suoni"), dueSuoni, rumore) << 5 << Atteso::Funziona << nessuna << QString();
     // The format tag of the "fmt " chunk says MPEG layer 3 over PCM samples.
-    QTest::newRow("suoni: WAVs that are not PCM")
-        << AlcuniFile(QStringLiteral("suoni"), dueSuoni,
-                    [](QByteArray b) {
-                        const qsizetype fmt = b.indexOf("fmt ");
-                        if (fmt >= 0 && fmt + 10 <= b.size()) {
-                            b[fmt + 8] = char(0x55);
-                            b[fmt + 9] = 0;
-                        }
-                        return b;
-                    })
-        << 5 << Atteso::Funziona << nessuna << QString();
-    QTest::newRow("suoni: huge data size") << AlcuniFile(QStringLiteral("suoni"), dueSuoni,
-                                                       [](QByteArray b) {
-                                                           const qsizetype data = b.indexOf("data");
-                                                           for (int i = 4; i < 8 && data >= 0; ++i)
-                                                               b[data + i] = char(0xff);
-                                                           return b;
-                                                       })
-                                           << 5 << Atteso::Funziona << nessuna << QString();
+    QTest::newRow("suoni: WAVs that are not PCM") << AlcuniFile(QStringLiteral("suoni"), dueSuoni, [](QByteArray b) {
+        const qsizetype fmt = b.indexOf("fmt ");
+        if (fmt >= 0 && fmt + 10 <= b.size()) {
+            b[fmt + 8] = char(0x55);
+            b[fmt + 9] = 0;
+        }
+        return b;
+    }) << 5 << Atteso::Funziona << nessuna << QString();
+    QTest::newRow("suoni: huge data size") << AlcuniFile(QStringLiteral("suoni"), dueSuoni, [](QByteArray b) {
+        const qsizetype data = b.indexOf("data");
+        for (int i = 4; i < 8 && data >= 0; ++i)
+            b[data + i] = char(0xff);
+        return b;
+    }) << 5 << Atteso::Funziona << nessuna << QString();
 
     QTest::newRow("lista.txt empty") << Lista([](const QByteArray &) { return QByteArray(); }) << 2 << Atteso::Avviso
                                      << nessuna << QStringLiteral("è vuoto");
@@ -234,25 +229,25 @@ void TestContenutiGuasti::guasti_data()
             l += QByteArray::number(i) + ",-" + QByteArray::number(i) + ",x\n";
         return l;
     }) << 2 << Atteso::Funziona << mostrate << QString();
-    QTest::newRow("lista.txt with a 1 MB label") << Lista([](const QByteArray &b) {
-        return ConRecord(b, 1, QByteArray(1024 * 1024, 'a') + ",1,2");
-    }) << 2 << Atteso::Funziona << mostrate << QString();
-    QTest::newRow("lista.txt with a 1 MB numerator") << Lista([](const QByteArray &b) {
-        return ConRecord(b, 1, "1," + QByteArray(1024 * 1024, '7') + ",2");
-    }) << 2 << Atteso::Avviso << nessuna << QStringLiteral("troppo grande");
+    QTest::newRow("lista.txt with a 1 MB label")
+        << Lista([](const QByteArray &b) { return ConRecord(b, 1, QByteArray(1024 * 1024, 'a') + ",1,2"); }) << 2
+        << Atteso::Funziona << mostrate << QString();
+    QTest::newRow("lista.txt with a 1 MB numerator")
+        << Lista([](const QByteArray &b) { return ConRecord(b, 1, "1," + QByteArray(1024 * 1024, '7') + ",2"); }) << 2
+        << Atteso::Avviso << nessuna << QStringLiteral("troppo grande");
     QTest::newRow("lista.txt binary") << Lista([](const QByteArray &) { return Rumore(4096, 7); }) << 2
                                       << Atteso::Avviso << nessuna << QStringLiteral("danneggiato");
-    QTest::newRow("lista.txt unbalanced quotes") << Lista([](const QByteArray &b) {
-        return ConRecord(b, 5, "\"cinque,1,5");
-    }) << 2 << Atteso::Avviso << nessuna << QStringLiteral("virgolette");
-    QTest::newRow("lista.txt numerator out of range") << Lista([](const QByteArray &b) {
-        return ConRecord(b, 9, "9,32768,4");
-    }) << 2 << Atteso::Avviso << nessuna << QStringLiteral("troppo grande");
-    QTest::newRow("lista.txt denominator out of range") << Lista([](const QByteArray &b) {
-        return ConRecord(b, 9, "9,1,99999999999999999999");
-    }) << 2 << Atteso::Avviso << nessuna << QStringLiteral("troppo grande");
-    QTest::newRow("lista.txt negative") << Lista([](const QByteArray &b) { return ConRecord(b, 12, "12,-3,4"); })
-                                        << 2 << Atteso::Avviso << nessuna << QStringLiteral("negativo");
+    QTest::newRow("lista.txt unbalanced quotes")
+        << Lista([](const QByteArray &b) { return ConRecord(b, 5, "\"cinque,1,5"); }) << 2 << Atteso::Avviso << nessuna
+        << QStringLiteral("virgolette");
+    QTest::newRow("lista.txt numerator out of range")
+        << Lista([](const QByteArray &b) { return ConRecord(b, 9, "9,32768,4"); }) << 2 << Atteso::Avviso << nessuna
+        << QStringLiteral("troppo grande");
+    QTest::newRow("lista.txt denominator out of range")
+        << Lista([](const QByteArray &b) { return ConRecord(b, 9, "9,1,99999999999999999999"); }) << 2 << Atteso::Avviso
+        << nessuna << QStringLiteral("troppo grande");
+    QTest::newRow("lista.txt negative") << Lista([](const QByteArray &b) { return ConRecord(b, 12, "12,-3,4"); }) << 2
+                                        << Atteso::Avviso << nessuna << QStringLiteral("negativo");
     QTest::newRow("lista.txt is a folder") << Guasto([](const QString &cartella) {
         const QString p = QDir(cartella).filePath(QStringLiteral("parti/lista.txt"));
         return QFile::remove(p) && QDir().mkdir(p);
@@ -285,12 +280,14 @@ void TestContenutiGuasti::guasti()
                 QVERIFY(!f);
                 QVERIFY(qobject_cast<FormMenu *>(aperti.first()));
                 QCOMPARE(programma.dialoghi.Avvisi.size(), visita + 1);
-                QVERIFY2(programma.dialoghi.Avvisi.last().contains(avviso), qPrintable(programma.dialoghi.Avvisi.last()));
+                QVERIFY2(programma.dialoghi.Avvisi.last().contains(avviso),
+                         qPrintable(programma.dialoghi.Avvisi.last()));
                 continue;
             }
             QVERIFY(f);
             QCOMPARE(aperti.first(), f);
-            QVERIFY2(programma.dialoghi.Avvisi.isEmpty(), qPrintable(programma.dialoghi.Avvisi.join(QLatin1Char('\n'))));
+            QVERIFY2(programma.dialoghi.Avvisi.isEmpty(),
+                     qPrintable(programma.dialoghi.Avvisi.join(QLatin1Char('\n'))));
 
             // Questions answered right and wrong: pictures load, sounds play.
             for (int i = 0; i < 12; ++i) {

@@ -26,10 +26,7 @@ qint64 Residente()
     return campi.size() > 1 ? campi[1].toLongLong() * sysconf(_SC_PAGESIZE) : -1;
 }
 
-double MiB(qint64 byte)
-{
-    return double(byte) / (1024.0 * 1024.0);
-}
+double MiB(qint64 byte) { return double(byte) / (1024.0 * 1024.0); }
 
 #if defined(__SANITIZE_ADDRESS__)
 // Under AddressSanitizer freed memory stays in quarantine, so resident memory
@@ -99,17 +96,18 @@ void TestMemoriaSessione::memoria()
         domanda(i);
     const qint64 dopo = Residente();
     QCOMPARE(int(programma.punteggio.ContaEsatti()), DomandeLunghe);
-    qInfo("Form%d: resident memory %.2f MiB after %d questions, %.2f MiB after %d (%+.2f MiB)", schermo,
-          MiB(prima), DomandeIniziali, MiB(dopo), DomandeLunghe, MiB(dopo - prima));
+    qInfo("Form%d: resident memory %.2f MiB after %d questions, %.2f MiB after %d (%+.2f MiB)", schermo, MiB(prima),
+          DomandeIniziali, MiB(dopo), DomandeLunghe, MiB(dopo - prima));
     QVERIFY(programma.dialoghi.Avvisi.isEmpty());
     QVERIFY(programma.dialoghi.Inattese.isEmpty());
     QVERIFY(programma.Modali.isEmpty());
     if (!MemoriaMisurabile)
         QSKIP("resident memory is not compared under AddressSanitizer; LeakSanitizer checks at exit");
     QVERIFY(prima > 0);
-    QVERIFY2(dopo - prima < Tolleranza,
-             qPrintable(QStringLiteral("%1 MiB more after %2 questions than after %3")
-                            .arg(MiB(dopo - prima), 0, 'f', 2).arg(DomandeLunghe).arg(DomandeIniziali)));
+    QVERIFY2(dopo - prima < Tolleranza, qPrintable(QStringLiteral("%1 MiB more after %2 questions than after %3")
+                                                       .arg(MiB(dopo - prima), 0, 'f', 2)
+                                                       .arg(DomandeLunghe)
+                                                       .arg(DomandeIniziali)));
 }
 
 QTEST_MAIN(TestMemoriaSessione)

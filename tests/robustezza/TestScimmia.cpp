@@ -113,8 +113,8 @@ struct Regole
 {
     virtual ~Regole() = default;
     virtual QString Entrata(FormEsercizio *) { return {}; }
-    virtual QString Dopo(FormEsercizio *f, const Istantanea &prima, const Istantanea &dopo,
-                         const Scimmia::Evento &e, Esito esito) = 0;
+    virtual QString Dopo(FormEsercizio *f, const Istantanea &prima, const Istantanea &dopo, const Scimmia::Evento &e,
+                         Esito esito) = 0;
     virtual QString Giusta(FormEsercizio *f, QWidget *casella) = 0;
     virtual QWidget *Utile(FormEsercizio *) { return nullptr; }
     // Figures of the run worth printing: how often each state was reached.
@@ -123,7 +123,10 @@ struct Regole
 
 struct RegoleForm5 : Regole
 {
-    explicit RegoleForm5(Banco &b) : banco(b) {}
+    explicit RegoleForm5(Banco &b)
+        : banco(b)
+    {
+    }
     Banco &banco;
     int semine = 0;
 
@@ -182,7 +185,6 @@ struct RegoleForm5 : Regole
     }
 };
 
-
 // The picture box shows the question's own picture, and shows it (the test
 // content is complete).
 QString ControllaImmagine(const RiquadroImmagine *box, const QString &atteso)
@@ -196,7 +198,10 @@ QString ControllaImmagine(const RiquadroImmagine *box, const QString &atteso)
 
 struct RegoleForm1 : Regole
 {
-    explicit RegoleForm1(Banco &b) : banco(b) {}
+    explicit RegoleForm1(Banco &b)
+        : banco(b)
+    {
+    }
     Banco &banco;
 
     QString Domanda(Form1 *f, const Istantanea &s)
@@ -263,12 +268,14 @@ struct RegoleDueCaselle : Regole
         } else if (!a1 && a2) {
             stato = Stato::Denominatore;
         } else {
-            return QStringLiteral("Text1 %1 and Text2 %2").arg(a1 ? "enabled" : "disabled", a2 ? "enabled" : "disabled");
+            return QStringLiteral("Text1 %1 and Text2 %2")
+                .arg(a1 ? "enabled" : "disabled", a2 ? "enabled" : "disabled");
         }
         if (fuoco && FuocoVerificabile(f)) {
             QWidget *atteso = stato == Stato::Numeratore ? t1 : t2;
             if (QApplication::focusWidget() != atteso)
-                return QStringLiteral("the focus is on %1, not on %2").arg(Nome(QApplication::focusWidget()), Nome(atteso));
+                return QStringLiteral("the focus is on %1, not on %2")
+                    .arg(Nome(QApplication::focusWidget()), Nome(atteso));
         }
         return {};
     }
@@ -305,7 +312,9 @@ struct RegoleDueCaselle : Regole
             if (dop != Stato::Numeratore || !dopo.Testo(t1).isEmpty() || !dopo.Testo(t2).isEmpty())
                 return QStringLiteral("the new question does not ask the numerator with empty boxes");
             if (LeggiNumero(prima.Testo(t2)) != denominatorePrima)
-                return QStringLiteral("the denominator \"%1\" was taken for %2").arg(prima.Testo(t2)).arg(denominatorePrima);
+                return QStringLiteral("the denominator \"%1\" was taken for %2")
+                    .arg(prima.Testo(t2))
+                    .arg(denominatorePrima);
             break;
         case Esito::Errata:
         case Esito::Azzerata:
@@ -325,7 +334,9 @@ struct RegoleDueCaselle : Regole
                 if (dopo.Testo(t1) != prima.Testo(t1))
                     return QStringLiteral("the accepted numerator's text changed");
                 if (LeggiNumero(prima.Testo(t1)) != NumeratoreAtteso(f))
-                    return QStringLiteral("the numerator \"%1\" was taken for %2").arg(prima.Testo(t1)).arg(NumeratoreAtteso(f));
+                    return QStringLiteral("the numerator \"%1\" was taken for %2")
+                        .arg(prima.Testo(t1))
+                        .arg(NumeratoreAtteso(f));
                 if (!dopo.Testo(t2).isEmpty())
                     return QStringLiteral("Text2 not empty when it opened");
             }
@@ -351,7 +362,10 @@ struct RegoleDueCaselle : Regole
 
 struct RegoleForm2 : RegoleDueCaselle
 {
-    explicit RegoleForm2(Banco &b) : banco(b) {}
+    explicit RegoleForm2(Banco &b)
+        : banco(b)
+    {
+    }
     Banco &banco;
     CasellaRisposta *Numeratore(FormEsercizio *f) override { return static_cast<Form2 *>(f)->Text1; }
     CasellaRisposta *Denominatore(FormEsercizio *f) override { return static_cast<Form2 *>(f)->Text2; }
@@ -407,10 +421,14 @@ struct RegoleForm4 : Regole
     static QString NomeStato(Stato s)
     {
         switch (s) {
-        case Stato::Colorazione: return QStringLiteral("Colouring");
-        case Stato::Numeratore: return QStringLiteral("Numerator");
-        case Stato::Denominatore: return QStringLiteral("Denominator");
-        case Stato::Entrambe: return QStringLiteral("Both boxes");
+        case Stato::Colorazione:
+            return QStringLiteral("Colouring");
+        case Stato::Numeratore:
+            return QStringLiteral("Numerator");
+        case Stato::Denominatore:
+            return QStringLiteral("Denominator");
+        case Stato::Entrambe:
+            return QStringLiteral("Both boxes");
         }
         return {};
     }
@@ -436,7 +454,10 @@ struct RegoleForm4 : Regole
             return QStringLiteral("question %1/%2 out of range").arg(d.Numeratore).arg(d.Denominatore);
         for (int den = 2; den <= 9; ++den)
             if (s.Visibile(f->Cornice(den)) != (den == d.Denominatore))
-                return QStringLiteral("frame %1 %2 for a question in %3ths").arg(den).arg(s.Visibile(f->Cornice(den)) ? "visible" : "hidden").arg(d.Denominatore);
+                return QStringLiteral("frame %1 %2 for a question in %3ths")
+                    .arg(den)
+                    .arg(s.Visibile(f->Cornice(den)) ? "visible" : "hidden")
+                    .arg(d.Denominatore);
         const QColor bianco = Palette16(DomandaForm4::Bianco);
         colorati = 0;
         for (CellaForm4 *c : f->Label4) {
@@ -469,7 +490,8 @@ struct RegoleForm4 : Regole
         int colorati = 0;
         if (QString e = Figura(g, s, colorati); !e.isEmpty())
             return e;
-        if (colorati != 0 || Leggi(g, s) != Stato::Colorazione || !s.Testo(g->Text1).isEmpty() || !s.Testo(g->Text2).isEmpty())
+        if (colorati != 0 || Leggi(g, s) != Stato::Colorazione || !s.Testo(g->Text1).isEmpty()
+            || !s.Testo(g->Text2).isEmpty())
             return QStringLiteral("a new question is not white with both boxes empty and closed");
         colori = 0;
         denominatorePrima = g->Domanda().Denominatore;
@@ -489,19 +511,22 @@ struct RegoleForm4 : Regole
         const QString transizione = NomeStato(prim) + QStringLiteral(" -> ") + NomeStato(dop);
         if (dop == Stato::Colorazione && (!dopo.Testo(g->Text1).isEmpty() || !dopo.Testo(g->Text2).isEmpty()))
             return QStringLiteral("Colouring with text in the boxes");
-        if (FuocoVerificabile(f) && (dop == Stato::Numeratore || dop == Stato::Entrambe || dop == Stato::Denominatore)) {
+        if (FuocoVerificabile(f)
+            && (dop == Stato::Numeratore || dop == Stato::Entrambe || dop == Stato::Denominatore)) {
             QWidget *atteso = dop == Stato::Denominatore ? g->Text2 : g->Text1;
             // On a move the box that opens takes the focus; within a state
             // the child may have clicked the button or tabbed elsewhere.
             if (prim != dop && QApplication::focusWidget() != atteso)
-                return QStringLiteral("%1 without the focus on %2 (it is on %3)").arg(transizione, Nome(atteso), Nome(QApplication::focusWidget()));
+                return QStringLiteral("%1 without the focus on %2 (it is on %3)")
+                    .arg(transizione, Nome(atteso), Nome(QApplication::focusWidget()));
         }
         const bool stessaDomanda = prima.Testo(g->Label3) == dopo.Testo(g->Label3)
                                    && prima.Sfondo(f->centralWidget()) == dopo.Sfondo(f->centralWidget());
         int cambiate = 0;
         for (CellaForm4 *c : g->Label4)
             cambiate += prima.Sfondo(c) != dopo.Sfondo(c);
-        const bool clic = e.tipo == T::Clic || e.tipo == T::ClicDoppio || e.tipo == T::ClicVuoto || e.tipo == T::ClicUtile;
+        const bool clic = e.tipo == T::Clic || e.tipo == T::ClicDoppio || e.tipo == T::ClicVuoto
+                          || e.tipo == T::ClicUtile;
 
         if (esito == Esito::Esatta) {
             if (prim != Stato::Denominatore && prim != Stato::Entrambe)
@@ -509,28 +534,38 @@ struct RegoleForm4 : Regole
             if (dop != Stato::Colorazione || colorati != 0)
                 return QStringLiteral("the new question is not white in Colouring");
             if (LeggiNumero(prima.Testo(g->Text2)) != denominatorePrima)
-                return QStringLiteral("the denominator \"%1\" was taken for %2").arg(prima.Testo(g->Text2)).arg(denominatorePrima);
+                return QStringLiteral("the denominator \"%1\" was taken for %2")
+                    .arg(prima.Testo(g->Text2))
+                    .arg(denominatorePrima);
         } else {
             if (!stessaDomanda)
                 return QStringLiteral("the question changed without a right answer");
             if (cambiate > 1 || (cambiate == 1 && !clic))
-                return QStringLiteral("%1 cells changed on one %2").arg(cambiate).arg(clic ? "click" : "event that is no click");
+                return QStringLiteral("%1 cells changed on one %2")
+                    .arg(cambiate)
+                    .arg(clic ? "click" : "event that is no click");
             if (std::abs(colorati - colori) > 1)
                 return QStringLiteral("Colorati went from %1 to %2").arg(colori).arg(colorati);
             if (esito == Esito::Errata && (dop != prim || cambiate))
                 return QStringLiteral("a wrong answer changed the question's state or cells");
             const bool conferma = (prim == Stato::Colorazione && dop == Stato::Numeratore)
                                   || (prim == Stato::Denominatore && dop == Stato::Entrambe);
-            const bool numeratore = (prim == Stato::Numeratore || prim == Stato::Entrambe) && dop == Stato::Denominatore;
+            const bool numeratore = (prim == Stato::Numeratore || prim == Stato::Entrambe)
+                                    && dop == Stato::Denominatore;
             if (prim != dop && !conferma && !numeratore)
                 return QStringLiteral("%1 is no move of the question").arg(transizione);
             if (conferma && colorati != g->Domanda().Numeratore)
-                return QStringLiteral("%1 confirmed with %2 coloured cells for %3").arg(transizione).arg(colorati).arg(g->Domanda().Numeratore);
+                return QStringLiteral("%1 confirmed with %2 coloured cells for %3")
+                    .arg(transizione)
+                    .arg(colorati)
+                    .arg(g->Domanda().Numeratore);
             if (numeratore) {
                 if (e.risposte == 0)
                     return QStringLiteral("the numerator was taken on an event that confirms nothing");
                 if (LeggiNumero(prima.Testo(g->Text1)) != g->Domanda().Numeratore)
-                    return QStringLiteral("the numerator \"%1\" was taken for %2").arg(prima.Testo(g->Text1)).arg(g->Domanda().Numeratore);
+                    return QStringLiteral("the numerator \"%1\" was taken for %2")
+                        .arg(prima.Testo(g->Text1))
+                        .arg(g->Domanda().Numeratore);
                 if (dopo.Testo(g->Text1) != prima.Testo(g->Text1))
                     return QStringLiteral("the accepted numerator's text changed");
             }
@@ -584,12 +619,18 @@ struct RegoleForm4 : Regole
 std::unique_ptr<Regole> RegoleDi(int n, Banco &banco)
 {
     switch (n) {
-    case 1: return std::make_unique<RegoleForm1>(banco);
-    case 2: return std::make_unique<RegoleForm2>(banco);
-    case 3: return std::make_unique<RegoleForm3>();
-    case 4: return std::make_unique<RegoleForm4>();
-    case 5: return std::make_unique<RegoleForm5>(banco);
-    default: return nullptr;
+    case 1:
+        return std::make_unique<RegoleForm1>(banco);
+    case 2:
+        return std::make_unique<RegoleForm2>(banco);
+    case 3:
+        return std::make_unique<RegoleForm3>();
+    case 4:
+        return std::make_unique<RegoleForm4>();
+    case 5:
+        return std::make_unique<RegoleForm5>(banco);
+    default:
+        return nullptr;
     }
 }
 }
@@ -692,13 +733,15 @@ QString TestScimmia::Controlla(Banco &banco, FormEsercizio *f, Regole &regole, C
         esito = Esito::Esatta;
     } else if (piuEsatti == 0 && piuErrati == 1) {
         esito = Esito::Errata;
-    } else if (piuEsatti >= 0 && piuErrati >= 0 && piuEsatti + piuErrati >= 2
-               && piuEsatti + piuErrati <= e.risposte) {
+    } else if (piuEsatti >= 0 && piuErrati >= 0 && piuEsatti + piuErrati >= 2 && piuEsatti + piuErrati <= e.risposte) {
         esito = piuEsatti ? Esito::Esatta : Esito::Errata;
         dueRisposte = true;
     } else if (piuEsatti || piuErrati) {
         return QStringLiteral("counts went from %1/%2 to %3/%4")
-            .arg(atteso.esatti).arg(atteso.errati).arg(esatti).arg(errati);
+            .arg(atteso.esatti)
+            .arg(atteso.errati)
+            .arg(esatti)
+            .arg(errati);
     }
 
     if (e.tipo == T::Azzera && esito != Esito::Azzerata)
@@ -759,7 +802,8 @@ QString TestScimmia::Controlla(Banco &banco, FormEsercizio *f, Regole &regole, C
     // click may still have moved the focus itself.
     if (esito == Esito::Errata && !dueRisposte) {
         const QSet<const QWidget *> sequenza{f->ComandoIconaSi, f->ComandoIconaNo, f->EtichettaErrati};
-        const bool clic = e.tipo == T::Clic || e.tipo == T::ClicDoppio || e.tipo == T::ClicVuoto || e.tipo == T::ClicUtile;
+        const bool clic = e.tipo == T::Clic || e.tipo == T::ClicDoppio || e.tipo == T::ClicVuoto
+                          || e.tipo == T::ClicUtile;
         if (QString d = prima.Differenza(dopo, sequenza, !clic); !d.isEmpty())
             return QStringLiteral("the wrong sequence changed the screen: %1").arg(d);
     }
@@ -842,7 +886,8 @@ void TestScimmia::scimmia()
           perTipo[Scimmia::Tipo::Clic] + perTipo[Scimmia::Tipo::ClicDoppio] + perTipo[Scimmia::Tipo::ClicDestro]
               + perTipo[Scimmia::Tipo::ClicVuoto],
           perTipo[Scimmia::Tipo::Tasto] + perTipo[Scimmia::Tipo::SoloPremuto] + perTipo[Scimmia::Tipo::SoloRilasciato]
-              + perTipo[Scimmia::Tipo::InvioTenuto] + perTipo[Scimmia::Tipo::Invio] + perTipo[Scimmia::Tipo::Tabulazione],
+              + perTipo[Scimmia::Tipo::InvioTenuto] + perTipo[Scimmia::Tipo::Invio]
+              + perTipo[Scimmia::Tipo::Tabulazione],
           perTipo[Scimmia::Tipo::Testo] + perTipo[Scimmia::Tipo::TestoGiusto] + perTipo[Scimmia::Tipo::Incolla]
               + perTipo[Scimmia::Tipo::Composizione],
           perTipo[Scimmia::Tipo::Tendina], perTipo[Scimmia::Tipo::ClicUtile]);

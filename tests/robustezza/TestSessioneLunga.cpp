@@ -13,8 +13,6 @@
 #include <QLabel>
 #include <QTest>
 
-
-
 class TestSessioneLunga : public QObject
 {
     Q_OBJECT
@@ -25,10 +23,7 @@ private slots:
     void nuovaDomandaSenzaStoria();
 };
 
-void TestSessioneLunga::cleanup()
-{
-    Banco::ChiudiTutto();
-}
+void TestSessioneLunga::cleanup() { Banco::ChiudiTutto(); }
 
 void TestSessioneLunga::conteggiSiFermano()
 {
@@ -44,7 +39,9 @@ void TestSessioneLunga::conteggiSiFermano()
         const int atteso = std::min(i, 32767);
         if (banco.punteggio.ContaEsatti() != atteso || f->EtichettaEsatti->text() != QStringLiteral(" %1").arg(atteso))
             QFAIL(qPrintable(QStringLiteral("after %1 right answers: count %2, caption \"%3\"")
-                                 .arg(i).arg(banco.punteggio.ContaEsatti()).arg(f->EtichettaEsatti->text())));
+                                 .arg(i)
+                                 .arg(banco.punteggio.ContaEsatti())
+                                 .arg(f->EtichettaEsatti->text())));
     }
     QCOMPARE(f->EtichettaErrati->text(), QStringLiteral("0"));
     Banco::Scrivi(f->Text1, QStringLiteral("0"));
@@ -53,7 +50,9 @@ void TestSessioneLunga::conteggiSiFermano()
         const int atteso = std::min(i, 32767);
         if (banco.punteggio.ContaErrati() != atteso || f->EtichettaErrati->text() != QStringLiteral(" %1").arg(atteso))
             QFAIL(qPrintable(QStringLiteral("after %1 wrong answers: count %2, caption \"%3\"")
-                                 .arg(i).arg(banco.punteggio.ContaErrati()).arg(f->EtichettaErrati->text())));
+                                 .arg(i)
+                                 .arg(banco.punteggio.ContaErrati())
+                                 .arg(f->EtichettaErrati->text())));
     }
     QCOMPARE(banco.punteggio.ContaEsatti(), std::int16_t(32767));
     QCOMPARE(f->EtichettaEsatti->text(), QStringLiteral(" 32767"));
@@ -127,7 +126,8 @@ void TestSessioneLunga::nuovaDomandaSenzaStoria()
             QVERIFY2(!c->isUndoAvailable(), qPrintable(c->objectName()));
             if (c->isEnabled()) {
                 QTest::keyClick(c, Qt::Key_Z, Qt::ControlModifier);
-                QVERIFY2(c->text().isEmpty(), qPrintable(c->objectName() + QStringLiteral(" after Ctrl+Z: ") + c->text()));
+                QVERIFY2(c->text().isEmpty(),
+                         qPrintable(c->objectName() + QStringLiteral(" after Ctrl+Z: ") + c->text()));
             }
         }
     }

@@ -13,15 +13,9 @@ constexpr int PiccoMassimo = 29490;
 // A first or last sample above this is a step from silence: a click.
 constexpr int BordoMassimo = 64;
 
-quint32 Parola32(const QByteArray &b, qsizetype i)
-{
-    return qFromLittleEndian<quint32>(b.constData() + i);
-}
+quint32 Parola32(const QByteArray &b, qsizetype i) { return qFromLittleEndian<quint32>(b.constData() + i); }
 
-quint16 Parola16(const QByteArray &b, qsizetype i)
-{
-    return qFromLittleEndian<quint16>(b.constData() + i);
-}
+quint16 Parola16(const QByteArray &b, qsizetype i) { return qFromLittleEndian<quint16>(b.constData() + i); }
 
 } // namespace
 

@@ -9,7 +9,8 @@
 // every way in which it falls short of a feedback sound: 16-bit PCM mono at
 // 22050 or 44100 Hz, under one second, clearly audible, its peak well below
 // full scale, starting and ending at silence so that it does not click.
-class ControlloWav {
+class ControlloWav
+{
 public:
     explicit ControlloWav(const QByteArray &byte);
 

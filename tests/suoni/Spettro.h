@@ -6,7 +6,8 @@
 
 // The power spectrum of a whole sound, averaged over short windows: enough to
 // tell sounds apart by their pitches and to judge how bright they are.
-class Spettro {
+class Spettro
+{
 public:
     Spettro(const std::vector<qint16> &campioni, int campioniAlSecondo);
 

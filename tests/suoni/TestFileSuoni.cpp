@@ -31,8 +31,8 @@ std::vector<qint16> Tono(double secondi, double picco, bool dissolvenze = true, 
         double inviluppo = 1.0;
         if (dissolvenze)
             inviluppo = std::min({1.0, double(i) / bordo, double(n - 1 - i) / bordo});
-        c[std::size_t(i)] = qint16(std::lround(picco * 32767.0 * inviluppo
-                                               * std::cos(2.0 * PiGreco * hz * i / campioniAlSecondo)));
+        c[std::size_t(i)] = qint16(
+            std::lround(picco * 32767.0 * inviluppo * std::cos(2.0 * PiGreco * hz * i / campioniAlSecondo)));
     }
     return c;
 }
@@ -99,7 +99,8 @@ Spettro SpettroDi(const QByteArray &byte)
 
 } // namespace
 
-class TestFileSuoni : public QObject {
+class TestFileSuoni : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -146,7 +147,8 @@ private slots:
         QTest::newRow("8 bits") << Cambia16(buono, 34, 8) << "bit";
         QTest::newRow("11025 Hz") << Cambia32(Cambia32(buono, 24, 11025), 28, 22050) << "frequenza";
         QTest::newRow("byte rate wrong") << Cambia32(buono, 28, 44100 * 2) << "fmt";
-        QTest::newRow("truncated") << Cambia32(buono.left(buono.size() - 100), 4, quint32(buono.size() - 108)) << "chunk";
+        QTest::newRow("truncated") << Cambia32(buono.left(buono.size() - 100), 4, quint32(buono.size() - 108))
+                                   << "chunk";
         QTest::newRow("no data chunk") << Cambia32(buono.left(36), 4, 28) << "data";
         QTest::newRow("exactly one second") << Wav(Tono(1.0, 0.5)) << "durata";
         QTest::newRow("silent") << Wav(std::vector<qint16>(11025, 0)) << "muto";

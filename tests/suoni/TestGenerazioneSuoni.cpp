@@ -7,7 +7,8 @@
 // The committed sounds must be what the tool writes today: whoever changes a
 // sound changes the tool, runs it and commits both, and a hand-edited or stale
 // file shows up here.
-class TestGenerazioneSuoni : public QObject {
+class TestGenerazioneSuoni : public QObject
+{
     Q_OBJECT
 
 private:
@@ -54,8 +55,7 @@ private slots:
         const QByteArray registrato = Contenuto(QStringLiteral(CARTELLA_SUONI "/") + nome);
         QVERIFY2(!registrato.isEmpty(), "committed file missing or empty");
         QCOMPARE(scritto.size(), registrato.size());
-        QVERIFY2(scritto == registrato,
-                 "the tool writes different bytes: run genera_suoni content/suoni and commit");
+        QVERIFY2(scritto == registrato, "the tool writes different bytes: run genera_suoni content/suoni and commit");
     }
 };
 

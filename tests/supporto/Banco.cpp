@@ -12,27 +12,22 @@
 #include <QWidget>
 
 Banco::Banco(const QString &cartellaContenuti)
-    : suoni(caso, riproduttore, cartellaContenuti.isEmpty() ? QStringLiteral(SPARTELLE_CARTELLA_PROVA) : cartellaContenuti)
+    : suoni(caso, riproduttore,
+            cartellaContenuti.isEmpty() ? QStringLiteral(SPARTELLE_CARTELLA_PROVA) : cartellaContenuti)
     , cartella(cartellaContenuti.isEmpty() ? QStringLiteral(SPARTELLE_CARTELLA_PROVA) : cartellaContenuti)
     , ambiente{caso, punteggio, suoni, dialoghi, cartella}
     , navigatore(ambiente, [this] { ++Terminazioni; })
 {
 }
 
-Banco::~Banco()
-{
-    ChiudiTutto();
-}
+Banco::~Banco() { ChiudiTutto(); }
 
 void Banco::Registra(int numero, Navigatore::Fabbrica fabbrica)
 {
     navigatore.RegistraEsercizio(numero, std::move(fabbrica));
 }
 
-FormEsercizio *Banco::ApriEsercizio(int numero)
-{
-    return ApriDalMenu(navigatore, numero);
-}
+FormEsercizio *Banco::ApriEsercizio(int numero) { return ApriDalMenu(navigatore, numero); }
 
 QPointer<FormEsercizio> Banco::ApriDalMenu(Navigatore &navigatore, int numero)
 {
@@ -80,14 +75,10 @@ void Banco::ChiudiTutto()
 bool Banco::FacciaTriste(FormEsercizio *f)
 {
     const QObjectList &figli = f->ComandoIconaNo->parent()->children();
-    return f->ComandoIconaNo->isVisible()
-           && figli.indexOf(f->ComandoIconaNo) > figli.indexOf(f->ComandoIconaSi);
+    return f->ComandoIconaNo->isVisible() && figli.indexOf(f->ComandoIconaNo) > figli.indexOf(f->ComandoIconaSi);
 }
 
-bool Banco::FacciaRide(FormEsercizio *f)
-{
-    return f->ComandoIconaSi->isVisible() && !f->ComandoIconaNo->isVisible();
-}
+bool Banco::FacciaRide(FormEsercizio *f) { return f->ComandoIconaSi->isVisible() && !f->ComandoIconaNo->isVisible(); }
 
 void Banco::Invio(QWidget *w, Qt::Key tasto)
 {

@@ -10,7 +10,10 @@
 class FonteCopione : public FonteCasuale
 {
 public:
-    explicit FonteCopione(std::uint64_t seme = 12345) : m_riserva(seme) {}
+    explicit FonteCopione(std::uint64_t seme = 12345)
+        : m_riserva(seme)
+    {
+    }
 
     // The next u() returns this value.
     void Accoda(double u) { m_copione.enqueue(u); }

@@ -60,8 +60,8 @@ long CampoKb(pid_t pid, const char *nome)
 
 xcb_atom_t Atomo(xcb_connection_t *c, const char *nome)
 {
-    xcb_intern_atom_reply_t *r =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(nome)), nome), nullptr);
+    xcb_intern_atom_reply_t *r = xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(nome)), nome), nullptr);
     const xcb_atom_t a = r ? r->atom : XCB_ATOM_NONE;
     std::free(r);
     return a;
@@ -69,8 +69,8 @@ xcb_atom_t Atomo(xcb_connection_t *c, const char *nome)
 
 bool DelProcesso(xcb_connection_t *c, xcb_window_t w, xcb_atom_t atomoPid, pid_t pid)
 {
-    xcb_get_property_reply_t *r =
-        xcb_get_property_reply(c, xcb_get_property(c, 0, w, atomoPid, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+    xcb_get_property_reply_t *r = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, w, atomoPid, XCB_ATOM_CARDINAL, 0, 1), nullptr);
     bool suo = false;
     if (r && r->format == 32 && xcb_get_property_value_length(r) == 4)
         suo = *static_cast<uint32_t *>(xcb_get_property_value(r)) == static_cast<uint32_t>(pid);
@@ -190,8 +190,8 @@ int main(int argc, char *argv[])
             return 1;
         }
         if (Ora() > limite) {
-            std::fprintf(stderr, "misura_avvio: nessuna %s entro %ld ms\n",
-                         mappata < 0 ? "finestra" : "pittura", limiteMs);
+            std::fprintf(stderr, "misura_avvio: nessuna %s entro %ld ms\n", mappata < 0 ? "finestra" : "pittura",
+                         limiteMs);
             Termina(figlio);
             return 1;
         }

@@ -32,8 +32,7 @@
 namespace {
 
 // A screen whose NuovaDomanda the benchmark may call.
-template <class F>
-class Aperta : public F
+template <class F> class Aperta : public F
 {
 public:
     using F::F;
@@ -52,8 +51,7 @@ struct Schermo
     std::function<void(FormEsercizio *)> errata;
 };
 
-template <class F>
-Schermo Tipo(const char *nome, std::function<void(F *)> esatta, std::function<void(F *)> errata)
+template <class F> Schermo Tipo(const char *nome, std::function<void(F *)> esatta, std::function<void(F *)> errata)
 {
     return Schermo{
         nome,
@@ -79,17 +77,13 @@ void Scrivi(CasellaRisposta *casella, double numero)
 }
 
 // The left button pressed and released on a cell of the figure.
-void Clic(QWidget *cella)
-{
-    QTest::mouseClick(cella, Qt::LeftButton);
-}
+void Clic(QWidget *cella) { QTest::mouseClick(cella, Qt::LeftButton); }
 
 std::vector<Schermo> Schermi()
 {
     std::vector<Schermo> s;
     s.push_back(Tipo<Form1>(
-        "Form1",
-        [](Form1 *f) { (f->Domanda().PartiUguali ? f->Command1 : f->Command2)->click(); },
+        "Form1", [](Form1 *f) { (f->Domanda().PartiUguali ? f->Command1 : f->Command2)->click(); },
         [](Form1 *f) { (f->Domanda().PartiUguali ? f->Command2 : f->Command1)->click(); }));
     s.push_back(Tipo<Form2>(
         "Form2",
@@ -121,9 +115,7 @@ std::vector<Schermo> Schermi()
         // Confirmed with nothing coloured.
         [](Form4 *f) { f->Command1->click(); }));
     s.push_back(Tipo<Form5>(
-        "Form5",
-        [](Form5 *f) { Scrivi(f->Text1, f->Domanda().Atteso()); },
-        [](Form5 *f) { Scrivi(f->Text1, -1); }));
+        "Form5", [](Form5 *f) { Scrivi(f->Text1, f->Domanda().Atteso()); }, [](Form5 *f) { Scrivi(f->Text1, -1); }));
     return s;
 }
 
@@ -258,9 +250,7 @@ void BenchSchermi::entrata()
 {
     const Schermo &s = Corrente();
     std::vector<std::unique_ptr<FormEsercizio>> fatti;
-    QBENCHMARK {
-        fatti.push_back(Entrato(s));
-    }
+    QBENCHMARK { fatti.push_back(Entrato(s)); }
     QVERIFY(fatti.back()->Entrato());
 }
 
@@ -268,7 +258,8 @@ void BenchSchermi::entrataEDisegno()
 {
     const Schermo &s = Corrente();
     std::vector<std::unique_ptr<FormEsercizio>> fatti;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         fatti.push_back(Entrato(s));
         fatti.back()->render(&m_tela);
     }
@@ -278,18 +269,14 @@ void BenchSchermi::nuovaDomanda()
 {
     const Schermo &s = Corrente();
     auto f = Entrato(s);
-    QBENCHMARK {
-        s.nuovaDomanda(f.get());
-    }
+    QBENCHMARK { s.nuovaDomanda(f.get()); }
 }
 
 void BenchSchermi::rispostaEsatta()
 {
     const Schermo &s = Corrente();
     auto f = Entrato(s);
-    QBENCHMARK {
-        s.esatta(f.get());
-    }
+    QBENCHMARK { s.esatta(f.get()); }
     QVERIFY(m_banco->punteggio.ContaEsatti() > 0);
 }
 
@@ -297,9 +284,7 @@ void BenchSchermi::rispostaErrata()
 {
     const Schermo &s = Corrente();
     auto f = Entrato(s);
-    QBENCHMARK {
-        s.errata(f.get());
-    }
+    QBENCHMARK { s.errata(f.get()); }
     QVERIFY(m_banco->punteggio.ContaErrati() > 0);
 }
 
@@ -309,7 +294,8 @@ void BenchSchermi::rispostaEsattaERidisegno()
 {
     const Schermo &s = Corrente();
     auto f = Entrato(s);
-    QBENCHMARK {
+    QBENCHMARK
+    {
         s.esatta(f.get());
         f->render(&m_tela);
     }
@@ -324,9 +310,7 @@ void BenchSchermi::clicCella()
     auto f = Entrato(*trovato);
     auto *form4 = static_cast<Form4 *>(f.get());
     QWidget *cella = form4->Label4[size_t(FigureForm4::Celle(form4->Domanda().Denominatore).front())];
-    QBENCHMARK {
-        Clic(cella);
-    }
+    QBENCHMARK { Clic(cella); }
     QVERIFY(form4->Domanda().Colorati() <= 1);
 }
 

@@ -34,12 +34,14 @@ void BenchSuono::initTestCase()
     const auto effetti = m_riproduttore->findChildren<QSoundEffect *>();
     if (effetti.isEmpty())
         return;
-    const bool pronti = QTest::qWaitFor([&] {
-        for (QSoundEffect *e : effetti)
-            if (e->status() != QSoundEffect::Ready && e->status() != QSoundEffect::Error)
-                return false;
-        return true;
-    }, 5000);
+    const bool pronti = QTest::qWaitFor(
+        [&] {
+            for (QSoundEffect *e : effetti)
+                if (e->status() != QSoundEffect::Ready && e->status() != QSoundEffect::Error)
+                    return false;
+            return true;
+        },
+        5000);
     QVERIFY(pronti);
     int conta = 0;
     for (QSoundEffect *e : effetti)
@@ -66,18 +68,14 @@ void BenchSuono::suona()
     if (m_riproduttore->findChildren<QSoundEffect *>().isEmpty())
         QSKIP("no sound file in the content folder");
     int k = 0;
-    QBENCHMARK {
-        m_riproduttore->Suona(m_percorsi.at(alterna ? k++ % m_percorsi.size() : 0));
-    }
+    QBENCHMARK { m_riproduttore->Suona(m_percorsi.at(alterna ? k++ % m_percorsi.size() : 0)); }
 }
 
 // Making the player: what start-up pays for the sounds before the first
 // answer (the loading itself goes on in Qt's own thread afterwards).
 void BenchSuono::preparazione()
 {
-    QBENCHMARK {
-        RiproduttoreQt r(m_percorsi);
-    }
+    QBENCHMARK { RiproduttoreQt r(m_percorsi); }
 }
 
 QTEST_MAIN(BenchSuono)

@@ -33,9 +33,7 @@ void BenchTesti::leggiNumero()
 {
     QFETCH(QString, testo);
     double letto = 0;
-    QBENCHMARK {
-        letto += LeggiNumero(testo);
-    }
+    QBENCHMARK { letto += LeggiNumero(testo); }
     QVERIFY(letto == letto);
 }
 
@@ -50,9 +48,7 @@ void BenchTesti::numeroInLettere()
 {
     QFETCH(int, numero);
     size_t lunghezza = 0;
-    QBENCHMARK {
-        lunghezza += NumeroInLettere(static_cast<std::int16_t>(numero)).size();
-    }
+    QBENCHMARK { lunghezza += NumeroInLettere(static_cast<std::int16_t>(numero)).size(); }
     QVERIFY(lunghezza > 0);
 }
 
@@ -69,9 +65,7 @@ void BenchTesti::nomeFrazione()
     QFETCH(int, n);
     QFETCH(int, d);
     size_t lunghezza = 0;
-    QBENCHMARK {
-        lunghezza += NomeFrazione(static_cast<std::int16_t>(n), static_cast<std::int16_t>(d), true).size();
-    }
+    QBENCHMARK { lunghezza += NomeFrazione(static_cast<std::int16_t>(n), static_cast<std::int16_t>(d), true).size(); }
     QVERIFY(lunghezza > 0);
 }
 

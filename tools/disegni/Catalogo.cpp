@@ -14,7 +14,10 @@ using T = Unita::Tipo;
 class Sorteggio
 {
 public:
-    explicit Sorteggio(quint32 seme) : Stato(seme * 2654435761u + 12345u) {}
+    explicit Sorteggio(quint32 seme)
+        : Stato(seme * 2654435761u + 12345u)
+    {
+    }
     int Estrai(int quanti)
     {
         Stato = Stato * 1664525u + 1013904223u;
@@ -68,7 +71,7 @@ Suddivisione AVerticiEMeta(const Unita &u, QPointF spostamento = QPointF())
 // The line from the apex through the centre to the middle of the base.
 Suddivisione Altezza(const Unita &u)
 {
-    return Taglio::Settori(u.Centro, Taglio::AngoliVerso(u.Centro, { u.Vertice(0), u.MetaLato(1) }));
+    return Taglio::Settori(u.Centro, Taglio::AngoliVerso(u.Centro, {u.Vertice(0), u.MetaLato(1)}));
 }
 
 Suddivisione Spicchi(const Unita &u, const QVector<double> &pesi, double primo, QPointF spostamento = QPointF())
@@ -116,7 +119,8 @@ Figura GrigliaDi(T tipo, double rotazione, const QVector<double> &righe, const Q
     const Unita u = (TuttiUguali(righe) && TuttiUguali(colonne)) ? Allineata(tipo, rotazione, kx, ky)
                                                                  : Unita::Crea(tipo, rotazione);
     return F(u, Taglio::Griglia(u, righe, colonne, rotazione),
-             descrizione.isEmpty() ? QStringLiteral("griglia %1×%2").arg(righe.size()).arg(colonne.size()) : descrizione);
+             descrizione.isEmpty() ? QStringLiteral("griglia %1×%2").arg(righe.size()).arg(colonne.size())
+                                   : descrizione);
 }
 
 // Strips with upright dividing lines (angolo 0) or level ones (angolo 90).
@@ -148,10 +152,18 @@ void ColoraTenue(Figura &f, int k)
     const int stile = k % 4;
     for (int i = 0; i < f.Colori.size(); ++i) {
         switch (stile) {
-        case 0: f.Colori[i] = Qt::white; break;
-        case 1: f.Colori[i] = Tenui[k % NumeroTenui]; break;
-        case 2: f.Colori[i] = Tenui[(k + 3 * f.Taglio.Parita.at(i)) % NumeroTenui]; break;
-        default: f.Colori[i] = Tenui[(k + i) % NumeroTenui]; break;
+        case 0:
+            f.Colori[i] = Qt::white;
+            break;
+        case 1:
+            f.Colori[i] = Tenui[k % NumeroTenui];
+            break;
+        case 2:
+            f.Colori[i] = Tenui[(k + 3 * f.Taglio.Parita.at(i)) % NumeroTenui];
+            break;
+        default:
+            f.Colori[i] = Tenui[(k + i) % NumeroTenui];
+            break;
         }
     }
 }
@@ -187,26 +199,26 @@ QVector<Figura> Catalogo::Uguali()
         /* 7 */ F(quadrato, AiVertici(quadrato, Tutti(4)), "le due diagonali"),
         /* 8 */ StrisceDi(T::Rettangolo21, 0, Pari(4), 0),
         /* 9 */ F(triangolo, Taglio::TriangoloInterno(triangolo, 0.5), "triangolo dei punti medi"),
-        /* 10 */ F(esagono, AiVertici(esagono, { 0, 2, 4 }), "3 rombi"),
+        /* 10 */ F(esagono, AiVertici(esagono, {0, 2, 4}), "3 rombi"),
         /* 11 */ F(cerchio, Spicchi(cerchio, Pari(8), 90), "8 settori"),
         /* 12 */ GrigliaDi(T::Quadrato, 0, Pari(2), Pari(2)),
         /* 13 */ StrisceDi(T::Rettangolo32, 90, Pari(5), 90),
         /* 14 */ F(triangolo, AVerticiEMeta(triangolo), "le tre mediane"),
         /* 15 */ F(ottagono, AiVertici(ottagono, Tutti(8)), "dal centro ai vertici"),
         /* 16 */ F(cerchio, Spicchi(cerchio, Pari(3), 90), "3 settori"),
-        /* 17 */ F(quadrato, AiVertici(quadrato, { 1, 3 }), "una diagonale"),
-        /* 18 */ F(r21, AiVertici(r21, { 0, 2 }), "una diagonale"),
+        /* 17 */ F(quadrato, AiVertici(quadrato, {1, 3}), "una diagonale"),
+        /* 18 */ F(r21, AiVertici(r21, {0, 2}), "una diagonale"),
         /* 19 */ F(pentagono, AiVertici(pentagono, Tutti(5)), "dal centro ai vertici"),
-        /* 20 */ F(esagono, AiVertici(esagono, { 0, 3 }), "2 metà per i vertici"),
+        /* 20 */ F(esagono, AiVertici(esagono, {0, 3}), "2 metà per i vertici"),
         /* 21 */ F(cerchio, Spicchi(cerchio, Pari(5), 90), "5 settori"),
         /* 22 */ F(quadrato, AVerticiEMeta(quadrato), "diagonali e mediane"),
         /* 23 */ GrigliaDi(T::Rettangolo32, 0, Pari(2), Pari(4)),
         /* 24 */ F(triangolo, Altezza(triangolo), "altezza"),
-        /* 25 */ F(ottagono, AiVertici(ottagono, { 0, 2, 4, 6 }), "4 parti dal centro"),
+        /* 25 */ F(ottagono, AiVertici(ottagono, {0, 2, 4, 6}), "4 parti dal centro"),
         /* 26 */ F(cerchio, Spicchi(cerchio, Pari(6), 0), "6 settori"),
         /* 27 */ F(rombo, AlleMeta(rombo, Tutti(4)), "4 rombi"),
         /* 28 */ GrigliaDi(T::Rettangolo21, 0, Pari(2), Pari(3)),
-        /* 29 */ F(esagono, AlleMeta(esagono, { 1, 4 }), "2 metà per i lati"),
+        /* 29 */ F(esagono, AlleMeta(esagono, {1, 4}), "2 metà per i lati"),
         /* 30 */ F(cerchio, Spicchi(cerchio, Pari(7), 90), "7 settori"),
         /* 31 */ StrisceDi(T::Quadrato, 0, Pari(7), 90),
         /* 32 */ F(triangoloGiu, AlleMeta(triangoloGiu, Tutti(3)), "dal centro ai punti medi"),
@@ -235,47 +247,52 @@ QVector<Figura> Catalogo::Diverse()
     const QPointF qBase = triangolo.Vertice(1) + (triangolo.Vertice(2) - triangolo.Vertice(1)) / 3.0;
     // a line cutting off one corner of the hexagon
     const Suddivisione esagonoAngolo = Taglio::Poligoni(
-        { QPolygonF({ esagono.Vertice(0), esagono.Vertice(1), esagono.Vertice(2) }),
-          QPolygonF({ esagono.Vertice(2), esagono.Vertice(3), esagono.Vertice(4), esagono.Vertice(5), esagono.Vertice(0) }) });
+        {QPolygonF({esagono.Vertice(0), esagono.Vertice(1), esagono.Vertice(2)}),
+         QPolygonF(
+             {esagono.Vertice(2), esagono.Vertice(3), esagono.Vertice(4), esagono.Vertice(5), esagono.Vertice(0)})});
 
     return Numerate({
         /* 1 */ F(cerchio, Spicchi(cerchio, Pari(2), 90, QPointF(0.1 * R, 0)), "2 parti, linea spostata"),
-        /* 2 */ StrisceDi(T::Quadrato, 0, { 1, 1.3, 1 }, 0),
-        /* 3 */ GrigliaDi(T::Rettangolo32, 0, Pari(2), { 1, 1, 1.3 }),
+        /* 2 */ StrisceDi(T::Quadrato, 0, {1, 1.3, 1}, 0),
+        /* 3 */ GrigliaDi(T::Rettangolo32, 0, Pari(2), {1, 1, 1.3}),
         /* 4 */ F(triangolo, AiVertici(triangolo, Tutti(3), QPointF(20, 14)), "da un punto ai vertici"),
         /* 5 */ F(esagono, AiVertici(esagono, Tutti(6), QPointF(70, -30)), "da un punto ai vertici"),
-        /* 6 */ F(cerchio, Spicchi(cerchio, { 1, 2, 1, 2 }, 45), "4 settori"),
+        /* 6 */ F(cerchio, Spicchi(cerchio, {1, 2, 1, 2}, 45), "4 settori"),
         /* 7 */ F(quadrato, AiVertici(quadrato, Tutti(4), QPointF(28, 0)), "diagonali spostate"),
-        /* 8 */ StrisceDi(T::Rettangolo21, 0, { 1, 2, 1, 3 }, 0),
+        /* 8 */ StrisceDi(T::Rettangolo21, 0, {1, 2, 1, 3}, 0),
         /* 9 */ F(triangolo, Taglio::TriangoloInterno(triangolo, 0.38), "triangolo interno"),
-        /* 10 */ F(esagono, AiVertici(esagono, { 0, 2, 4 }, QPointF(38, 0)), "3 parti dal centro"),
-        /* 11 */ F(cerchio, Spicchi(cerchio, { 1, 1.3, 1, 1.3, 1, 1.3, 1, 1.3 }, 90), "8 settori"),
-        /* 12 */ GrigliaDi(T::Quadrato, 0, { 1, 2 }, { 1, 2 }),
-        /* 13 */ StrisceDi(T::Rettangolo32, 90, { 1, 1, 2, 1, 1 }, 90),
+        /* 10 */ F(esagono, AiVertici(esagono, {0, 2, 4}, QPointF(38, 0)), "3 parti dal centro"),
+        /* 11 */ F(cerchio, Spicchi(cerchio, {1, 1.3, 1, 1.3, 1, 1.3, 1, 1.3}, 90), "8 settori"),
+        /* 12 */ GrigliaDi(T::Quadrato, 0, {1, 2}, {1, 2}),
+        /* 13 */ StrisceDi(T::Rettangolo32, 90, {1, 1, 2, 1, 1}, 90),
         /* 14 */ F(triangolo, AVerticiEMeta(triangolo, QPointF(-60, -30)), "da un punto ai vertici e ai punti medi"),
         /* 15 */ F(ottagono, AiVertici(ottagono, Tutti(8), QPointF(0, 25)), "da un punto ai vertici"),
-        /* 16 */ F(cerchio, Spicchi(cerchio, { 3, 2, 1 }, 90), "3 settori"),
-        /* 17 */ F(quadrato, AiVertici(quadrato, { 0, 1, 3 }), "una diagonale e mezza"),
-        /* 18 */ F(r21, Taglio::Poligoni({ QPolygonF({ r21.Vertice(2), r21.Vertice(3), q21 }),
-                                          QPolygonF({ r21.Vertice(2), q21, r21.Vertice(0), r21.Vertice(1) }) }),
-                  "un taglio obliquo"),
+        /* 16 */ F(cerchio, Spicchi(cerchio, {3, 2, 1}, 90), "3 settori"),
+        /* 17 */ F(quadrato, AiVertici(quadrato, {0, 1, 3}), "una diagonale e mezza"),
+        /* 18 */
+        F(r21,
+          Taglio::Poligoni({QPolygonF({r21.Vertice(2), r21.Vertice(3), q21}),
+                            QPolygonF({r21.Vertice(2), q21, r21.Vertice(0), r21.Vertice(1)})}),
+          "un taglio obliquo"),
         /* 19 */ F(pentagono, AiVertici(pentagono, Tutti(5), QPointF(22, 10)), "da un punto ai vertici"),
         /* 20 */ F(esagono, esagonoAngolo, "un angolo tagliato"),
-        /* 21 */ F(cerchio, Spicchi(cerchio, { 1, 1.5, 2, 1.2, 2.5 }, 90), "5 settori"),
+        /* 21 */ F(cerchio, Spicchi(cerchio, {1, 1.5, 2, 1.2, 2.5}, 90), "5 settori"),
         /* 22 */ F(quadrato, AVerticiEMeta(quadrato, QPointF(-70, 50)), "diagonali e mediane da un punto"),
-        /* 23 */ GrigliaDi(T::Rettangolo32, 0, Pari(2), { 1, 1, 1, 1.28 }),
-        /* 24 */ F(triangolo, Taglio::Poligoni({ QPolygonF({ triangolo.Vertice(0), triangolo.Vertice(1), qBase }),
-                                                QPolygonF({ triangolo.Vertice(0), qBase, triangolo.Vertice(2) }) }),
-                  "dal vertice alla base"),
-        /* 25 */ F(ottagono, AiVertici(ottagono, { 0, 2, 4, 6 }, QPointF(70, 60)), "4 parti da un punto"),
-        /* 26 */ F(cerchio, Taglio::Anelli(cerchio.Centro, { R / 2 }), "un cerchio dentro"),
-        /* 27 */ F(rombo, Taglio::Griglia(rombo, Pari(2), { 1, 2 }, 45), "4 parti"),
-        /* 28 */ GrigliaDi(T::Rettangolo21, 0, { 1, 2 }, Pari(3)),
-        /* 29 */ F(esagono, Taglio::Strisce(esagono, { 1, 1.6 }, 0), "2 parti, linea spostata"),
+        /* 23 */ GrigliaDi(T::Rettangolo32, 0, Pari(2), {1, 1, 1, 1.28}),
+        /* 24 */
+        F(triangolo,
+          Taglio::Poligoni({QPolygonF({triangolo.Vertice(0), triangolo.Vertice(1), qBase}),
+                            QPolygonF({triangolo.Vertice(0), qBase, triangolo.Vertice(2)})}),
+          "dal vertice alla base"),
+        /* 25 */ F(ottagono, AiVertici(ottagono, {0, 2, 4, 6}, QPointF(70, 60)), "4 parti da un punto"),
+        /* 26 */ F(cerchio, Taglio::Anelli(cerchio.Centro, {R / 2}), "un cerchio dentro"),
+        /* 27 */ F(rombo, Taglio::Griglia(rombo, Pari(2), {1, 2}, 45), "4 parti"),
+        /* 28 */ GrigliaDi(T::Rettangolo21, 0, {1, 2}, Pari(3)),
+        /* 29 */ F(esagono, Taglio::Strisce(esagono, {1, 1.6}, 0), "2 parti, linea spostata"),
         /* 30 */ F(cerchio, Taglio::Strisce(cerchio, Pari(4), 0), "4 strisce larghe uguali"),
-        /* 31 */ StrisceDi(T::Quadrato, 0, { 1, 1.5, 1, 2, 1, 1.5, 1 }, 90),
+        /* 31 */ StrisceDi(T::Quadrato, 0, {1, 1.5, 1, 2, 1, 1.5, 1}, 90),
         /* 32 */ F(triangoloGiu, Taglio::Strisce(triangoloGiu, Pari(3), 90), "3 strisce alte uguali"),
-        /* 33 */ StrisceDi(T::Rettangolo32, 0, { 1, 1.32 }, 0),
+        /* 33 */ StrisceDi(T::Rettangolo32, 0, {1, 1.32}, 0),
         /* 34 */ F(pentagono, AlleMeta(pentagono, Tutti(5), QPointF(-60, 40)), "da un punto ai punti medi"),
         /* 35 */ F(esagono, Taglio::Strisce(esagono, Pari(3), 0), "3 strisce larghe uguali"),
     });
@@ -309,100 +326,102 @@ QVector<Figura> Catalogo::Disegni()
     const Unita ottagono = Unita::Crea(T::Ottagono);
     const Unita pentagono = Unita::Crea(T::Pentagono);
 
-    auto C = [&](int k, double primo) { return F(cerchio, Spicchi(cerchio, Pari(k), primo), QString::number(k) + " settori"); };
+    auto C = [&](int k, double primo) {
+        return F(cerchio, Spicchi(cerchio, Pari(k), primo), QString::number(k) + " settori");
+    };
 
     const QVector<Voce> voci = {
         // halves
-        { F(cerchio, Spicchi(cerchio, Pari(2), 0), "2 metà"), 1 },
-        { F(quadrato, AiVertici(quadrato, { 0, 2 }), "una diagonale"), 1 },
-        { StrisceDi(T::Rettangolo21, 0, Pari(2), 0), 1 },
-        { F(triangolo, Altezza(triangolo), "altezza"), 1 },
-        { F(esagono, AlleMeta(esagono, { 1, 4 }), "2 metà"), 2 },
-        { F(ottagono, AiVertici(ottagono, { 1, 5 }), "2 metà"), 1 },
+        {F(cerchio, Spicchi(cerchio, Pari(2), 0), "2 metà"), 1},
+        {F(quadrato, AiVertici(quadrato, {0, 2}), "una diagonale"), 1},
+        {StrisceDi(T::Rettangolo21, 0, Pari(2), 0), 1},
+        {F(triangolo, Altezza(triangolo), "altezza"), 1},
+        {F(esagono, AlleMeta(esagono, {1, 4}), "2 metà"), 2},
+        {F(ottagono, AiVertici(ottagono, {1, 5}), "2 metà"), 1},
         // thirds
-        { C(3, 90), 1 },
-        { C(3, 30), 2 },
-        { StrisceDi(T::Quadrato, 0, Pari(3), 90), 2 },
-        { StrisceDi(T::Rettangolo32, 0, Pari(3), 0), 1 },
-        { F(triangolo, AiVertici(triangolo, Tutti(3)), "dal centro ai vertici"), 2 },
-        { F(triangoloGiu, AlleMeta(triangoloGiu, Tutti(3)), "dal centro ai punti medi"), 1 },
-        { F(esagono, AiVertici(esagono, { 1, 3, 5 }), "3 rombi"), 2 },
-        { F(esagonoPunta, AlleMeta(esagonoPunta, { 0, 2, 4 }), "dal centro ai punti medi"), 1 },
+        {C(3, 90), 1},
+        {C(3, 30), 2},
+        {StrisceDi(T::Quadrato, 0, Pari(3), 90), 2},
+        {StrisceDi(T::Rettangolo32, 0, Pari(3), 0), 1},
+        {F(triangolo, AiVertici(triangolo, Tutti(3)), "dal centro ai vertici"), 2},
+        {F(triangoloGiu, AlleMeta(triangoloGiu, Tutti(3)), "dal centro ai punti medi"), 1},
+        {F(esagono, AiVertici(esagono, {1, 3, 5}), "3 rombi"), 2},
+        {F(esagonoPunta, AlleMeta(esagonoPunta, {0, 2, 4}), "dal centro ai punti medi"), 1},
         // quarters
-        { C(4, 90), 3 },
-        { C(4, 45), 1 },
-        { GrigliaDi(T::Quadrato, 0, Pari(2), Pari(2)), 3 },
-        { F(quadrato, AiVertici(quadrato, Tutti(4)), "le due diagonali"), 2 },
-        { StrisceDi(T::Quadrato, 0, Pari(4), 0), 3 },
-        { GrigliaDi(T::Rettangolo21, 0, Pari(2), Pari(2)), 1 },
-        { StrisceDi(T::Rettangolo32, 0, Pari(4), 90), 2 },
-        { F(triangolo, Taglio::TriangoloInterno(triangolo, 0.5), "triangolo dei punti medi"), 3 },
-        { F(ottagono, AiVertici(ottagono, { 0, 2, 4, 6 }), "4 parti dal centro"), 1 },
-        { F(rombo, AlleMeta(rombo, Tutti(4)), "4 rombi"), 4 },
+        {C(4, 90), 3},
+        {C(4, 45), 1},
+        {GrigliaDi(T::Quadrato, 0, Pari(2), Pari(2)), 3},
+        {F(quadrato, AiVertici(quadrato, Tutti(4)), "le due diagonali"), 2},
+        {StrisceDi(T::Quadrato, 0, Pari(4), 0), 3},
+        {GrigliaDi(T::Rettangolo21, 0, Pari(2), Pari(2)), 1},
+        {StrisceDi(T::Rettangolo32, 0, Pari(4), 90), 2},
+        {F(triangolo, Taglio::TriangoloInterno(triangolo, 0.5), "triangolo dei punti medi"), 3},
+        {F(ottagono, AiVertici(ottagono, {0, 2, 4, 6}), "4 parti dal centro"), 1},
+        {F(rombo, AlleMeta(rombo, Tutti(4)), "4 rombi"), 4},
         // fifths
-        { C(5, 90), 2 },
-        { C(5, 0), 4 },
-        { F(pentagono, AiVertici(pentagono, Tutti(5)), "dal centro ai vertici"), 3 },
-        { F(pentagono, AlleMeta(pentagono, Tutti(5)), "dal centro ai punti medi"), 1 },
-        { StrisceDi(T::Quadrato, 0, Pari(5), 0), 2 },
-        { StrisceDi(T::Rettangolo21, 0, Pari(5), 0), 3 },
-        { StrisceDi(T::Rettangolo32, 90, Pari(5), 90), 4 },
+        {C(5, 90), 2},
+        {C(5, 0), 4},
+        {F(pentagono, AiVertici(pentagono, Tutti(5)), "dal centro ai vertici"), 3},
+        {F(pentagono, AlleMeta(pentagono, Tutti(5)), "dal centro ai punti medi"), 1},
+        {StrisceDi(T::Quadrato, 0, Pari(5), 0), 2},
+        {StrisceDi(T::Rettangolo21, 0, Pari(5), 0), 3},
+        {StrisceDi(T::Rettangolo32, 90, Pari(5), 90), 4},
         // sixths
-        { C(6, 90), 5 },
-        { F(esagono, AiVertici(esagono, Tutti(6)), "dal centro ai vertici"), 1 },
-        { F(esagono, AlleMeta(esagono, Tutti(6)), "dal centro ai punti medi"), 4 },
-        { F(triangolo, AVerticiEMeta(triangolo), "le tre mediane"), 5 },
-        { GrigliaDi(T::Rettangolo32, 0, Pari(2), Pari(3)), 2 },
-        { GrigliaDi(T::Quadrato, 0, Pari(3), Pari(2)), 3 },
-        { StrisceDi(T::Rettangolo21, 0, Pari(6), 0), 1 },
-        { C(6, 0), 3 },
-        { F(esagonoPunta, AiVertici(esagonoPunta, Tutti(6)), "dal centro ai vertici"), 2 },
+        {C(6, 90), 5},
+        {F(esagono, AiVertici(esagono, Tutti(6)), "dal centro ai vertici"), 1},
+        {F(esagono, AlleMeta(esagono, Tutti(6)), "dal centro ai punti medi"), 4},
+        {F(triangolo, AVerticiEMeta(triangolo), "le tre mediane"), 5},
+        {GrigliaDi(T::Rettangolo32, 0, Pari(2), Pari(3)), 2},
+        {GrigliaDi(T::Quadrato, 0, Pari(3), Pari(2)), 3},
+        {StrisceDi(T::Rettangolo21, 0, Pari(6), 0), 1},
+        {C(6, 0), 3},
+        {F(esagonoPunta, AiVertici(esagonoPunta, Tutti(6)), "dal centro ai vertici"), 2},
         // sevenths
-        { C(7, 90), 3 },
-        { C(7, 0), 6 },
-        { StrisceDi(T::Rettangolo21, 0, Pari(7), 0), 2 },
-        { StrisceDi(T::Quadrato, 0, Pari(7), 90), 4 },
-        { StrisceDi(T::Rettangolo32, 0, Pari(7), 0), 5 },
+        {C(7, 90), 3},
+        {C(7, 0), 6},
+        {StrisceDi(T::Rettangolo21, 0, Pari(7), 0), 2},
+        {StrisceDi(T::Quadrato, 0, Pari(7), 90), 4},
+        {StrisceDi(T::Rettangolo32, 0, Pari(7), 0), 5},
         // eighths
-        { C(8, 90), 3 },
-        { F(ottagono, AiVertici(ottagono, Tutti(8)), "dal centro ai vertici"), 5 },
-        { F(quadrato, AVerticiEMeta(quadrato), "diagonali e mediane"), 7 },
-        { GrigliaDi(T::Rettangolo21, 0, Pari(2), Pari(4)), 3 },
-        { GrigliaDi(T::Quadrato, 0, Pari(2), Pari(4)), 1 },
-        { GrigliaDi(T::Rettangolo32, 0, Pari(2), Pari(4)), 6 },
-        { StrisceDi(T::Rettangolo21, 90, Pari(8), 90), 5 },
-        { C(8, 22.5), 8 },
-        { F(ottagono, AlleMeta(ottagono, Tutti(8)), "dal centro ai punti medi"), 2 },
+        {C(8, 90), 3},
+        {F(ottagono, AiVertici(ottagono, Tutti(8)), "dal centro ai vertici"), 5},
+        {F(quadrato, AVerticiEMeta(quadrato), "diagonali e mediane"), 7},
+        {GrigliaDi(T::Rettangolo21, 0, Pari(2), Pari(4)), 3},
+        {GrigliaDi(T::Quadrato, 0, Pari(2), Pari(4)), 1},
+        {GrigliaDi(T::Rettangolo32, 0, Pari(2), Pari(4)), 6},
+        {StrisceDi(T::Rettangolo21, 90, Pari(8), 90), 5},
+        {C(8, 22.5), 8},
+        {F(ottagono, AlleMeta(ottagono, Tutti(8)), "dal centro ai punti medi"), 2},
         // ninths
-        { GrigliaDi(T::Quadrato, 0, Pari(3), Pari(3)), 4 },
-        { F(triangolo, Taglio::TriangoloReticolo(triangolo, 3), "9 triangoli"), 5 },
-        { C(9, 90), 2 },
-        { GrigliaDi(T::Rettangolo32, 0, Pari(3), Pari(3)), 7 },
-        { F(triangoloGiu, Taglio::TriangoloReticolo(triangoloGiu, 3), "9 triangoli"), 3 },
-        { StrisceDi(T::Rettangolo21, 0, Pari(9), 0), 1 },
+        {GrigliaDi(T::Quadrato, 0, Pari(3), Pari(3)), 4},
+        {F(triangolo, Taglio::TriangoloReticolo(triangolo, 3), "9 triangoli"), 5},
+        {C(9, 90), 2},
+        {GrigliaDi(T::Rettangolo32, 0, Pari(3), Pari(3)), 7},
+        {F(triangoloGiu, Taglio::TriangoloReticolo(triangoloGiu, 3), "9 triangoli"), 3},
+        {StrisceDi(T::Rettangolo21, 0, Pari(9), 0), 1},
         // tenths
-        { C(10, 90), 3 },
-        { F(pentagono, AVerticiEMeta(pentagono), "dal centro ai vertici e ai punti medi"), 7 },
-        { GrigliaDi(T::Rettangolo21, 0, Pari(2), Pari(5)), 9 },
-        { StrisceDi(T::Rettangolo21, 0, Pari(10), 0), 4 },
-        { GrigliaDi(T::Quadrato, 0, Pari(2), Pari(5)), 6 },
-        { C(10, 0), 5 },
-        { F(pentagono, AVerticiEMeta(pentagono), "dal centro ai vertici e ai punti medi"), 1 },
+        {C(10, 90), 3},
+        {F(pentagono, AVerticiEMeta(pentagono), "dal centro ai vertici e ai punti medi"), 7},
+        {GrigliaDi(T::Rettangolo21, 0, Pari(2), Pari(5)), 9},
+        {StrisceDi(T::Rettangolo21, 0, Pari(10), 0), 4},
+        {GrigliaDi(T::Quadrato, 0, Pari(2), Pari(5)), 6},
+        {C(10, 0), 5},
+        {F(pentagono, AVerticiEMeta(pentagono), "dal centro ai vertici e ai punti medi"), 1},
         // elevenths
-        { C(11, 90), 4 },
-        { StrisceDi(T::Rettangolo21, 0, Pari(11), 0), 6 },
-        { StrisceDi(T::Quadrato, 0, Pari(11), 0), 2 },
-        { C(11, 0), 9 },
+        {C(11, 90), 4},
+        {StrisceDi(T::Rettangolo21, 0, Pari(11), 0), 6},
+        {StrisceDi(T::Quadrato, 0, Pari(11), 0), 2},
+        {C(11, 0), 9},
         // twelfths
-        { C(12, 90), 5 },
-        { F(esagono, AVerticiEMeta(esagono), "dal centro ai vertici e ai punti medi"), 7 },
-        { GrigliaDi(T::Rettangolo32, 0, Pari(3), Pari(4)), 11 },
-        { GrigliaDi(T::Rettangolo21, 0, Pari(2), Pari(6)), 3 },
-        { GrigliaDi(T::Quadrato, 0, Pari(3), Pari(4)), 8 },
-        { C(12, 0), 1 },
-        { F(esagonoPunta, AVerticiEMeta(esagonoPunta), "dal centro ai vertici e ai punti medi"), 4 },
-        { GrigliaDi(T::Rettangolo32, 90, Pari(4), Pari(3)), 9 },
-        { GrigliaDi(T::Quadrato, 0, Pari(4), Pari(3)), 6 },
+        {C(12, 90), 5},
+        {F(esagono, AVerticiEMeta(esagono), "dal centro ai vertici e ai punti medi"), 7},
+        {GrigliaDi(T::Rettangolo32, 0, Pari(3), Pari(4)), 11},
+        {GrigliaDi(T::Rettangolo21, 0, Pari(2), Pari(6)), 3},
+        {GrigliaDi(T::Quadrato, 0, Pari(3), Pari(4)), 8},
+        {C(12, 0), 1},
+        {F(esagonoPunta, AVerticiEMeta(esagonoPunta), "dal centro ai vertici e ai punti medi"), 4},
+        {GrigliaDi(T::Rettangolo32, 90, Pari(4), Pari(3)), 9},
+        {GrigliaDi(T::Quadrato, 0, Pari(4), Pari(3)), 6},
     };
 
     // The drawing order mixes the denominators, always the same way.
@@ -413,8 +432,8 @@ QVector<Figura> Catalogo::Disegni()
 
     // A few labels are the fraction's name in words, as the list allows.
     const QHash<QString, QString> nomi = {
-        { "1/2", "un mezzo" }, { "2/3", "due terzi" }, { "3/4", "tre quarti" },
-        { "2/5", "due quinti" }, { "5/6", "cinque sesti" },
+        {"1/2", "un mezzo"},   {"2/3", "due terzi"},    {"3/4", "tre quarti"},
+        {"2/5", "due quinti"}, {"5/6", "cinque sesti"},
     };
     QHash<QString, bool> usati;
 

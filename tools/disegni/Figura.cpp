@@ -5,7 +5,10 @@
 const QColor Figura::Linea = QColor(28, 28, 32);
 
 Figura::Figura(const Unita &unita, const Suddivisione &taglio, const QString &descrizione)
-    : Forma(unita), Taglio(taglio), Colori(taglio.Celle.size(), Qt::white), Descrizione(descrizione)
+    : Forma(unita)
+    , Taglio(taglio)
+    , Colori(taglio.Celle.size(), Qt::white)
+    , Descrizione(descrizione)
 {
 }
 

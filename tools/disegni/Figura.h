@@ -17,8 +17,8 @@ public:
 
     Unita Forma;
     Suddivisione Taglio;
-    QVector<QColor> Colori;     // one per cell
-    QString Descrizione;        // what the picture is, for the contact sheet and the measures
+    QVector<QColor> Colori; // one per cell
+    QString Descrizione;    // what the picture is, for the contact sheet and the measures
 
     // Drawings of fractions only: the label and the fraction of their record.
     QString Etichetta;

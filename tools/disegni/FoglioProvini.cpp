@@ -34,13 +34,13 @@ QImage FoglioProvini::Componi()
         return QStringLiteral("%1 parti, %2").arg(f.Taglio.Celle.size()).arg(Rapporto(f.Aree(540)), 0, 'f', 2);
     };
     for (int i = 0; i < uguali.size(); ++i)
-        provini << Provino{ QStringLiteral("s%1").arg(i + 1), nota(uguali.at(i)), Scrittore::Jpeg(uguali.at(i)) };
+        provini << Provino{QStringLiteral("s%1").arg(i + 1), nota(uguali.at(i)), Scrittore::Jpeg(uguali.at(i))};
     for (int i = 0; i < diverse.size(); ++i)
-        provini << Provino{ QStringLiteral("n%1").arg(i + 1), nota(diverse.at(i)), Scrittore::Jpeg(diverse.at(i)) };
+        provini << Provino{QStringLiteral("n%1").arg(i + 1), nota(diverse.at(i)), Scrittore::Jpeg(diverse.at(i))};
     for (int i = 0; i < disegni.size(); ++i) {
         const Figura &f = disegni.at(i);
-        provini << Provino{ QString::number(i + 1), QStringLiteral("%1/%2").arg(f.Numeratore).arg(f.Denominatore),
-                            Scrittore::Jpeg(f) };
+        provini << Provino{QString::number(i + 1), QStringLiteral("%1/%2").arg(f.Numeratore).arg(f.Denominatore),
+                           Scrittore::Jpeg(f)};
     }
 
     const int colonne = 10, miniatura = 200, didascalia = 26, bordo = 8;

@@ -9,7 +9,7 @@
 struct Suddivisione
 {
     QVector<QPainterPath> Celle;
-    QVector<int> Parita;    // 0, 1 or 2 per cell: neighbours never share one, so they can take alternating colours
+    QVector<int> Parita; // 0, 1 or 2 per cell: neighbours never share one, so they can take alternating colours
 
     void Aggiungi(const QPainterPath &cella, int parita)
     {

@@ -26,22 +26,22 @@ QVector<double> Confini(const QVector<double> &pesi, double minimo, double massi
 
 QPolygonF Cella(QPointF centro, QPointF asseU, QPointF asseV, double u0, double u1, double v0, double v1)
 {
-    return QPolygonF({ centro + u0 * asseU + v0 * asseV, centro + u1 * asseU + v0 * asseV,
-                       centro + u1 * asseU + v1 * asseV, centro + u0 * asseU + v1 * asseV });
+    return QPolygonF({centro + u0 * asseU + v0 * asseV, centro + u1 * asseU + v0 * asseV,
+                      centro + u1 * asseU + v1 * asseV, centro + u0 * asseU + v1 * asseV});
 }
 
 } // namespace
 
 Suddivisione Taglio::Strisce(const Unita &u, const QVector<double> &pesi, double angolo)
 {
-    return Griglia(u, { 1.0 }, pesi, angolo);
+    return Griglia(u, {1.0}, pesi, angolo);
 }
 
-Suddivisione Taglio::Griglia(const Unita &u, const QVector<double> &pesiRighe,
-                             const QVector<double> &pesiColonne, double angolo)
+Suddivisione Taglio::Griglia(const Unita &u, const QVector<double> &pesiRighe, const QVector<double> &pesiColonne,
+                             double angolo)
 {
-    const QPointF asseU = Direzione(angolo);        // across the columns
-    const QPointF asseV = Direzione(angolo - 90);   // down the rows
+    const QPointF asseU = Direzione(angolo);      // across the columns
+    const QPointF asseV = Direzione(angolo - 90); // down the rows
     double umin, umax, vmin, vmax;
     u.Estensione(angolo, umin, umax);
     u.Estensione(angolo - 90, vmin, vmax);
@@ -131,9 +131,9 @@ Suddivisione Taglio::TriangoloReticolo(const Unita &u, int k)
     Suddivisione s;
     for (int i = 0; i < k; ++i) {
         for (int j = 0; j <= i; ++j) {
-            s.Aggiungi(QPolygonF({ punto(i, j), punto(i + 1, j), punto(i + 1, j + 1) }), 0);
+            s.Aggiungi(QPolygonF({punto(i, j), punto(i + 1, j), punto(i + 1, j + 1)}), 0);
             if (j < i)
-                s.Aggiungi(QPolygonF({ punto(i, j), punto(i + 1, j + 1), punto(i, j + 1) }), 1);
+                s.Aggiungi(QPolygonF({punto(i, j), punto(i + 1, j + 1), punto(i, j + 1)}), 1);
         }
     }
     return s;
@@ -144,10 +144,10 @@ Suddivisione Taglio::TriangoloInterno(const Unita &u, double t)
     const QPointF a = u.Vertice(0), b = u.Vertice(1), c = u.Vertice(2);
     const QPointF ab = a + t * (b - a), bc = b + t * (c - b), ca = c + t * (a - c);
     Suddivisione s;
-    s.Aggiungi(QPolygonF({ a, ab, ca }), 0);
-    s.Aggiungi(QPolygonF({ b, bc, ab }), 0);
-    s.Aggiungi(QPolygonF({ c, ca, bc }), 0);
-    s.Aggiungi(QPolygonF({ ab, bc, ca }), 1);
+    s.Aggiungi(QPolygonF({a, ab, ca}), 0);
+    s.Aggiungi(QPolygonF({b, bc, ab}), 0);
+    s.Aggiungi(QPolygonF({c, ca, bc}), 0);
+    s.Aggiungi(QPolygonF({ab, bc, ca}), 1);
     return s;
 }
 

@@ -15,8 +15,8 @@ public:
     static Suddivisione Strisce(const Unita &u, const QVector<double> &pesi, double angolo);
 
     // A grid of rows and columns along the unit's own axes, turned by angolo.
-    static Suddivisione Griglia(const Unita &u, const QVector<double> &pesiRighe,
-                                const QVector<double> &pesiColonne, double angolo);
+    static Suddivisione Griglia(const Unita &u, const QVector<double> &pesiRighe, const QVector<double> &pesiColonne,
+                                double angolo);
 
     // Wedges from the point p, one between each pair of consecutive angles
     // (increasing, spanning less than one full turn from the first).

@@ -23,7 +23,7 @@ QPolygonF Rettangolo(double larghezza, double altezza)
 {
     const double x = larghezza / 2, y = altezza / 2;
     // counter-clockwise on screen: right-bottom, right-top, left-top, left-bottom
-    return QPolygonF({ QPointF(x, y), QPointF(x, -y), QPointF(-x, -y), QPointF(-x, y) });
+    return QPolygonF({QPointF(x, y), QPointF(x, -y), QPointF(-x, -y), QPointF(-x, y)});
 }
 
 } // namespace
@@ -31,10 +31,14 @@ QPolygonF Rettangolo(double larghezza, double altezza)
 QSizeF Unita::Misura(Tipo tipo)
 {
     switch (tipo) {
-    case Tipo::Quadrato: return QSizeF(436, 436);
-    case Tipo::Rettangolo32: return QSizeF(480, 320);
-    case Tipo::Rettangolo21: return QSizeF(480, 240);
-    default: return QSizeF();
+    case Tipo::Quadrato:
+        return QSizeF(436, 436);
+    case Tipo::Rettangolo32:
+        return QSizeF(480, 320);
+    case Tipo::Rettangolo21:
+        return QSizeF(480, 240);
+    default:
+        return QSizeF();
     }
 }
 
@@ -55,10 +59,18 @@ Unita Unita::Crea(Tipo tipo, double rotazione, double larghezza, double altezza)
     case Tipo::Rettangolo21:
         p = Rettangolo(larghezza > 0 ? larghezza : Misura(tipo).width(), altezza > 0 ? altezza : Misura(tipo).height());
         break;
-    case Tipo::Triangolo: p = Regolare(3, 480 / std::sqrt(3.0), 90); break;
-    case Tipo::Esagono: p = Regolare(6, 240, 0); break;
-    case Tipo::Ottagono: p = Regolare(8, 252, 22.5); break;
-    case Tipo::Pentagono: p = Regolare(5, 250, 90); break;
+    case Tipo::Triangolo:
+        p = Regolare(3, 480 / std::sqrt(3.0), 90);
+        break;
+    case Tipo::Esagono:
+        p = Regolare(6, 240, 0);
+        break;
+    case Tipo::Ottagono:
+        p = Regolare(8, 252, 22.5);
+        break;
+    case Tipo::Pentagono:
+        p = Regolare(5, 250, 90);
+        break;
     }
     // Turn about the centre of symmetry, then place the bounding box in the
     // middle of the canvas, so that triangles and pentagons sit balanced.
@@ -101,15 +113,9 @@ QPointF Unita::Vertice(int i) const
     return Vertici.at(((i % k) + k) % k);
 }
 
-QPointF Unita::MetaLato(int i) const
-{
-    return (Vertice(i) + Vertice(i + 1)) / 2;
-}
+QPointF Unita::MetaLato(int i) const { return (Vertice(i) + Vertice(i + 1)) / 2; }
 
-QPointF Unita::Punto(double angolo, double distanza) const
-{
-    return Centro + distanza * Direzione(angolo);
-}
+QPointF Unita::Punto(double angolo, double distanza) const { return Centro + distanza * Direzione(angolo); }
 
 void Unita::Estensione(double angolo, double &minimo, double &massimo) const
 {
@@ -132,14 +138,22 @@ void Unita::Estensione(double angolo, double &minimo, double &massimo) const
 QString Unita::Nome() const
 {
     switch (Genere) {
-    case Tipo::Cerchio: return QStringLiteral("cerchio");
-    case Tipo::Quadrato: return QStringLiteral("quadrato");
-    case Tipo::Rettangolo32: return QStringLiteral("rettangolo 3:2");
-    case Tipo::Rettangolo21: return QStringLiteral("rettangolo 2:1");
-    case Tipo::Triangolo: return QStringLiteral("triangolo");
-    case Tipo::Esagono: return QStringLiteral("esagono");
-    case Tipo::Ottagono: return QStringLiteral("ottagono");
-    case Tipo::Pentagono: return QStringLiteral("pentagono");
+    case Tipo::Cerchio:
+        return QStringLiteral("cerchio");
+    case Tipo::Quadrato:
+        return QStringLiteral("quadrato");
+    case Tipo::Rettangolo32:
+        return QStringLiteral("rettangolo 3:2");
+    case Tipo::Rettangolo21:
+        return QStringLiteral("rettangolo 2:1");
+    case Tipo::Triangolo:
+        return QStringLiteral("triangolo");
+    case Tipo::Esagono:
+        return QStringLiteral("esagono");
+    case Tipo::Ottagono:
+        return QStringLiteral("ottagono");
+    case Tipo::Pentagono:
+        return QStringLiteral("pentagono");
     }
     return QString();
 }

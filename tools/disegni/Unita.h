@@ -15,7 +15,7 @@ class Unita
 public:
     enum class Tipo { Cerchio, Quadrato, Rettangolo32, Rettangolo21, Triangolo, Esagono, Ottagono, Pentagono };
 
-    static constexpr double Lato = 540.0;   // side of the square canvas
+    static constexpr double Lato = 540.0; // side of the square canvas
 
     // larghezza and altezza, before the turn, replace the usual size of a
     // square or rectangle.
@@ -25,16 +25,16 @@ public:
     static QSizeF Misura(Tipo tipo);
 
     Tipo Genere = Tipo::Cerchio;
-    double Rotazione = 0.0;        // turn of the unit's own axes
-    QPointF Centro;                // centre of symmetry
-    double Raggio = 0.0;           // circle only
-    QPolygonF Vertici;             // polygons only, counter-clockwise on screen
+    double Rotazione = 0.0; // turn of the unit's own axes
+    QPointF Centro;         // centre of symmetry
+    double Raggio = 0.0;    // circle only
+    QPolygonF Vertici;      // polygons only, counter-clockwise on screen
 
     QPainterPath Contorno() const;
     bool Cerchio() const { return Genere == Tipo::Cerchio; }
     QPointF Vertice(int i) const;
-    QPointF MetaLato(int i) const;                // middle of the side from vertex i to vertex i+1
-    QPointF Punto(double angolo, double distanza) const;   // from the centre
+    QPointF MetaLato(int i) const;                       // middle of the side from vertex i to vertex i+1
+    QPointF Punto(double angolo, double distanza) const; // from the centre
     QString Nome() const;
 
     // Smallest and largest projection of the unit on the direction of angolo,

@@ -43,7 +43,8 @@ const ListaFigure &Precedente()
     static const ListaFigure lista = [] {
         QByteArray testo;
         for (int i = 1; i <= ListaFigure::Figure; ++i)
-            testo += QByteArray::number(i) + ',' + QByteArray::number(1000 + i) + ',' + QByteArray::number(2000 + i) + '\n';
+            testo += QByteArray::number(i) + ',' + QByteArray::number(1000 + i) + ',' + QByteArray::number(2000 + i)
+                     + '\n';
         ListaFigure l;
         if (!Leggi(l, testo) || l.Numeratore(80) != 1080 || l.Denominatore(80) != 2080) {
             std::fprintf(stderr, "the well-formed list does not read\n");

@@ -20,8 +20,8 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "cannot read %s\n", qPrintable(a[1]));
         return 1;
     }
-    const QImage icona = figura.convertToFormat(QImage::Format_ARGB32)
-                             .scaled(lato, lato, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QImage icona =
+        figura.convertToFormat(QImage::Format_ARGB32).scaled(lato, lato, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     if (!icona.save(a[2], "PNG")) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(a[2]));
         return 1;

@@ -17,15 +17,11 @@ void Parola16(std::vector<char> &b, std::uint16_t v)
     b.push_back(static_cast<char>((v >> 8) & 0xFF));
 }
 
-void Etichetta(std::vector<char> &b, const char *quattro)
-{
-    b.insert(b.end(), quattro, quattro + 4);
-}
+void Etichetta(std::vector<char> &b, const char *quattro) { b.insert(b.end(), quattro, quattro + 4); }
 
 } // namespace
 
-bool FileWav::Scrivi(const std::string &percorso, int campioniAlSecondo,
-                     const std::vector<std::int16_t> &campioni)
+bool FileWav::Scrivi(const std::string &percorso, int campioniAlSecondo, const std::vector<std::int16_t> &campioni)
 {
     const std::uint32_t datiByte = static_cast<std::uint32_t>(campioni.size() * 2);
     std::vector<char> b;
@@ -39,8 +35,8 @@ bool FileWav::Scrivi(const std::string &percorso, int campioniAlSecondo,
     Parola16(b, 1); // mono
     Parola32(b, static_cast<std::uint32_t>(campioniAlSecondo));
     Parola32(b, static_cast<std::uint32_t>(campioniAlSecondo) * 2); // bytes per second
-    Parola16(b, 2);  // bytes per sample frame
-    Parola16(b, 16); // bits per sample
+    Parola16(b, 2);                                                 // bytes per sample frame
+    Parola16(b, 16);                                                // bits per sample
     Etichetta(b, "data");
     Parola32(b, datiByte);
     for (std::int16_t c : campioni)

@@ -38,8 +38,7 @@ void Traccia::AggiungiNota(const Nota &nota)
         const double t = double(i) * passo;
         const double u = quanti > 1 ? double(i) / double(quanti - 1) : 0.0; // 0 .. 1 over the note
 
-        double inviluppo = nota.Ampiezza * Gradino(t / nota.Attacco)
-                           * Gradino((nota.Durata - t) / nota.Rilascio);
+        double inviluppo = nota.Ampiezza * Gradino(t / nota.Attacco) * Gradino((nota.Durata - t) / nota.Rilascio);
         if (i == quanti - 1)
             inviluppo = 0.0;
 

@@ -7,7 +7,8 @@
 
 // A mono sound being built: notes are mixed into it, then it is scaled to a
 // chosen peak and rounded to 16-bit samples.
-class Traccia {
+class Traccia
+{
 public:
     explicit Traccia(int campioniAlSecondo);
 

@@ -24,8 +24,7 @@ constexpr double Do5 = 523.251, Mi5 = 659.255, Fa5 = 698.456, FaDiesis5 = 739.98
                  Si5 = 987.767;
 constexpr double Do6 = 1046.502, Mi6 = 1318.510;
 
-Nota NuovaNota(double inizio, double durata, double frequenza, double ampiezza,
-               std::vector<Parziale> timbro)
+Nota NuovaNota(double inizio, double durata, double frequenza, double ampiezza, std::vector<Parziale> timbro)
 {
     Nota n;
     n.Inizio = inizio;
@@ -37,10 +36,7 @@ Nota NuovaNota(double inizio, double durata, double frequenza, double ampiezza,
 }
 
 // A struck wooden bar: a round fundamental and a quick, soft overtone.
-std::vector<Parziale> TimbroMarimba()
-{
-    return {{1.0, 1.0, 0.30}, {2.0, 0.22, 0.12}, {3.0, 0.07, 0.06}};
-}
+std::vector<Parziale> TimbroMarimba() { return {{1.0, 1.0, 0.30}, {2.0, 0.22, 0.12}, {3.0, 0.07, 0.06}}; }
 
 // A small metal chime: the inharmonic overtones of a free bar die away fast,
 // leaving a clear ring on the fundamental.
@@ -50,23 +46,14 @@ std::vector<Parziale> TimbroCampanella()
 }
 
 // A flute-like whistle: almost a pure sine.
-std::vector<Parziale> TimbroFlauto()
-{
-    return {{1.0, 1.0, 0.0}, {2.0, 0.12, 0.0}, {3.0, 0.04, 0.0}};
-}
+std::vector<Parziale> TimbroFlauto() { return {{1.0, 1.0, 0.0}, {2.0, 0.12, 0.0}, {3.0, 0.04, 0.0}}; }
 
 // A soft horn: a few harmonics that fade a little faster than the tone.
-std::vector<Parziale> TimbroCorno()
-{
-    return {{1.0, 1.0, 0.9}, {2.0, 0.40, 0.5}, {3.0, 0.18, 0.3}, {4.0, 0.07, 0.2}};
-}
+std::vector<Parziale> TimbroCorno() { return {{1.0, 1.0, 0.9}, {2.0, 0.40, 0.5}, {3.0, 0.18, 0.3}, {4.0, 0.07, 0.2}}; }
 
 // An ocarina-like hum for the "try again": no bright overtones, nothing that
 // could sound like a buzzer to a child.
-std::vector<Parziale> TimbroOcarina()
-{
-    return {{1.0, 1.0, 0.8}, {2.0, 0.10, 0.3}, {3.0, 0.04, 0.2}};
-}
+std::vector<Parziale> TimbroOcarina() { return {{1.0, 1.0, 0.8}, {2.0, 0.10, 0.3}, {3.0, 0.04, 0.2}}; }
 
 // si1: a rising arpeggio C-E-G-C, each note ringing on under the next.
 Traccia Arpeggio()
@@ -162,7 +149,8 @@ Traccia UhOh()
     return t;
 }
 
-struct Suono {
+struct Suono
+{
     const char *Nome;
     Traccia (*Costruisci)();
     double Picco; // loudest sample, as a share of full scale
@@ -184,11 +172,8 @@ int main(int argc, char **argv)
     // whistle of si3 and the low "uh-oh" being louder for their peak than the
     // fading strokes of the others; none comes near full scale.
     const Suono suoni[] = {
-        {"si1.wav", Arpeggio, 0.60},
-        {"si2.wav", Campanella, 0.60},
-        {"si3.wav", Trillo, 0.42},
-        {"si4.wav", TaDa, 0.60},
-        {"no.wav", UhOh, 0.38},
+        {"si1.wav", Arpeggio, 0.60}, {"si2.wav", Campanella, 0.60}, {"si3.wav", Trillo, 0.42},
+        {"si4.wav", TaDa, 0.60},     {"no.wav", UhOh, 0.38},
     };
     for (const Suono &s : suoni) {
         const Traccia traccia = s.Costruisci();
