@@ -2,7 +2,7 @@
 
 #include "app/FormAvvio.h"
 #include "app/FormMenu.h"
-#include "frame/Dialoghi.h"
+#include "core/Dialoghi.h"
 #include "frame/FormEsercizio.h"
 
 #include <QGuiApplication>

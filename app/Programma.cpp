@@ -5,10 +5,10 @@
 #include "app/Navigatore.h"
 #include "app/RiscaldaSchermi.h"
 #include "frame/DialoghiQt.h"
-#include "frame/GeneratoreCasuale.h"
-#include "frame/Punteggio.h"
-#include "frame/RiproduttoreDifferito.h"
-#include "frame/Suoni.h"
+#include "core/GeneratoreCasuale.h"
+#include "core/Punteggio.h"
+#include "core/RiproduttoreDifferito.h"
+#include "core/Suoni.h"
 
 #include <QApplication>
 #include <QDir>

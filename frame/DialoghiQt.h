@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/Dialoghi.h"
+#include "core/Dialoghi.h"
 
 // The real message boxes, with Italian buttons ("Sì", "No", "OK") whatever
 // translation is loaded. Each box belongs to the window that is active.

@@ -1,13 +1,13 @@
 #include "frame/FormEsercizio.h"
 
-#include "frame/Dialoghi.h"
+#include "core/Dialoghi.h"
 #include "frame/ImmagineIncorporata.h"
 #include "frame/Navigazione.h"
-#include "frame/PaletteSfondi.h"
-#include "frame/Punteggio.h"
+#include "core/PaletteSfondi.h"
+#include "core/Punteggio.h"
 #include "frame/StileBarraMenu.h"
-#include "frame/Suoni.h"
-#include "frame/TestoInformazioni.h"
+#include "core/Suoni.h"
+#include "core/TestoInformazioni.h"
 #include "frame/Twips.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/Ambiente.h"
+#include "core/Ambiente.h"
 
 #include <QMainWindow>
 

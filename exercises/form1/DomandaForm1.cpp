@@ -1,7 +1,7 @@
 #include "exercises/form1/DomandaForm1.h"
 
-#include "frame/FonteCasuale.h"
-#include "frame/PaletteSfondi.h"
+#include "core/FonteCasuale.h"
+#include "core/PaletteSfondi.h"
 
 #include <QDir>
 

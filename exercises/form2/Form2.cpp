@@ -2,8 +2,8 @@
 
 #include "frame/CasellaRisposta.h"
 #include "frame/CaselleFrazione.h"
-#include "frame/Dialoghi.h"
-#include "frame/LeggiNumero.h"
+#include "core/Dialoghi.h"
+#include "core/LeggiNumero.h"
 #include "frame/RiquadroImmagine.h"
 #include "frame/Twips.h"
 

@@ -1,7 +1,7 @@
 #include "exercises/form3/DomandaForm3.h"
 
-#include "frame/FonteCasuale.h"
-#include "frame/PaletteSfondi.h"
+#include "core/FonteCasuale.h"
+#include "core/PaletteSfondi.h"
 #include "wording/NomeFrazione.h"
 
 void DomandaForm3::NuovaDomanda(FonteCasuale &caso)

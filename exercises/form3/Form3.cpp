@@ -3,7 +3,7 @@
 #include "exercises/form3/EtichettaNome.h"
 #include "frame/CasellaRisposta.h"
 #include "frame/CaselleFrazione.h"
-#include "frame/LeggiNumero.h"
+#include "core/LeggiNumero.h"
 #include "frame/Twips.h"
 
 Form3::Form3(Ambiente &ambiente, Navigazione &navigazione, QWidget *parent)

@@ -1,6 +1,6 @@
 #include "exercises/form5/DomandaForm5.h"
 
-#include "frame/FonteCasuale.h"
+#include "core/FonteCasuale.h"
 
 void DomandaForm5::NuovaDomanda(FonteCasuale &caso)
 {

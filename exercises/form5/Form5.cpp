@@ -2,8 +2,8 @@
 
 #include "frame/CasellaRisposta.h"
 #include "frame/EtichettaBianca.h"
-#include "frame/FonteCasuale.h"
-#include "frame/LeggiNumero.h"
+#include "core/FonteCasuale.h"
+#include "core/LeggiNumero.h"
 #include "frame/Twips.h"
 
 #include <QLabel>

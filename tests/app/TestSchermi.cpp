@@ -2,7 +2,7 @@
 
 #include "app/FormAvvio.h"
 #include "app/FormMenu.h"
-#include "app/Palette16.h"
+#include "core/Palette16.h"
 #include "exercises/form5/Form5.h"
 #include "frame/Pulsante.h"
 

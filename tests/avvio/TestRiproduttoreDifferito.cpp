@@ -1,5 +1,5 @@
-#include "frame/RiproduttoreDifferito.h"
-#include "frame/Suoni.h"
+#include "core/RiproduttoreDifferito.h"
+#include "core/Suoni.h"
 
 #include <QTest>
 

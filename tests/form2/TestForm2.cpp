@@ -3,7 +3,7 @@
 #include "app/FormMenu.h"
 #include "exercises/form2/Form2.h"
 #include "frame/CasellaRisposta.h"
-#include "frame/PaletteSfondi.h"
+#include "core/PaletteSfondi.h"
 #include "frame/RiquadroImmagine.h"
 
 #include <QAction>

@@ -5,7 +5,7 @@
 #include "exercises/form3/Form3.h"
 #include "frame/CasellaRisposta.h"
 #include "frame/Linea.h"
-#include "frame/PaletteSfondi.h"
+#include "core/PaletteSfondi.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,12 +1,12 @@
 #include "Banco.h"
 
 #include "app/FormMenu.h"
-#include "app/Palette16.h"
+#include "core/Palette16.h"
 #include "exercises/form4/CellaForm4.h"
 #include "exercises/form4/Form4.h"
 #include "frame/CasellaRisposta.h"
 #include "frame/Linea.h"
-#include "frame/PaletteSfondi.h"
+#include "core/PaletteSfondi.h"
 #include "frame/Pulsante.h"
 
 #include <QApplication>

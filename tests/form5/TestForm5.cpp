@@ -3,7 +3,7 @@
 #include "app/FormMenu.h"
 #include "exercises/form5/Form5.h"
 #include "frame/CasellaRisposta.h"
-#include "frame/PaletteSfondi.h"
+#include "core/PaletteSfondi.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "frame/CasellaRisposta.h"
 #include "frame/DialoghiQt.h"
 #include "frame/Pulsante.h"
-#include "frame/RiproduttoreQt.h"
+#include "suono/RiproduttoreQt.h"
 
 #include <QAbstractButton>
 #include <QApplication>

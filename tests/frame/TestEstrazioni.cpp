@@ -1,7 +1,7 @@
 #include "FonteCopione.h"
-#include "app/Palette16.h"
-#include "frame/GeneratoreCasuale.h"
-#include "frame/PaletteSfondi.h"
+#include "core/Palette16.h"
+#include "core/GeneratoreCasuale.h"
+#include "core/PaletteSfondi.h"
 
 #include <QMap>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "frame/IntestazioneWav.h"
+#include "suono/IntestazioneWav.h"
 
 #include <QFile>
 #include <QTest>

@@ -1,8 +1,8 @@
 #include "FonteCopione.h"
 #include "RiproduttoreRegistratore.h"
-#include "frame/Punteggio.h"
-#include "frame/Suoni.h"
-#include "frame/TestoInformazioni.h"
+#include "core/Punteggio.h"
+#include "core/Suoni.h"
+#include "core/TestoInformazioni.h"
 
 #include <QTest>
 

@@ -4,11 +4,11 @@
 #include "GuardiaModali.h"
 
 #include "app/Navigatore.h"
-#include "frame/Ambiente.h"
-#include "frame/GeneratoreCasuale.h"
-#include "frame/Punteggio.h"
-#include "frame/RiproduttoreQt.h"
-#include "frame/Suoni.h"
+#include "core/Ambiente.h"
+#include "core/GeneratoreCasuale.h"
+#include "core/Punteggio.h"
+#include "suono/RiproduttoreQt.h"
+#include "core/Suoni.h"
 
 #include <QObject>
 #include <QStringList>

@@ -6,9 +6,9 @@
 #include "RiproduttoreRegistratore.h"
 
 #include "app/Navigatore.h"
-#include "frame/Ambiente.h"
-#include "frame/Punteggio.h"
-#include "frame/Suoni.h"
+#include "core/Ambiente.h"
+#include "core/Punteggio.h"
+#include "core/Suoni.h"
 
 #include <QObject>
 #include <QPointer>

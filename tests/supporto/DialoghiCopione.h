@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/Dialoghi.h"
+#include "core/Dialoghi.h"
 
 #include <QQueue>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "frame/FonteCasuale.h"
-#include "frame/GeneratoreCasuale.h"
+#include "core/FonteCasuale.h"
+#include "core/GeneratoreCasuale.h"
 
 #include <QQueue>
 

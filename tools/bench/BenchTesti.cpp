@@ -2,7 +2,7 @@
 // number words and fraction names that the word screens compose.
 //
 //   build/default/tools/bench/BenchTesti -median 9
-#include "frame/LeggiNumero.h"
+#include "core/LeggiNumero.h"
 #include "wording/NomeFrazione.h"
 #include "wording/NumeroInLettere.h"
 

@@ -6,7 +6,7 @@
 //    0 when that prefix has no digit, correctly rounded; a value too small
 //    for a normal double may read as 0;
 //  - a blank put in anywhere, or a letter added at the end, changes nothing.
-#include "frame/LeggiNumero.h"
+#include "core/LeggiNumero.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "frame/Suoni.h"
+#include "core/Suoni.h"
 
-#include "frame/FonteCasuale.h"
-#include "frame/RiproduttoreSuoni.h"
+#include "core/FonteCasuale.h"
+#include "core/RiproduttoreSuoni.h"
 
 #include <QDir>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "frame/GeneratoreCasuale.h"
+#include "core/GeneratoreCasuale.h"
 
 #include <chrono>
 

@@ -1,6 +1,6 @@
 // The sound module's one entry point, looked up by name when the program
 // loads the module (see RiproduttoreDifferito).
-#include "frame/RiproduttoreQt.h"
+#include "suono/RiproduttoreQt.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
-#include "app/Palette16.h"
+#include "core/Palette16.h"
 
-#include "frame/FonteCasuale.h"
+#include "core/FonteCasuale.h"
 
 namespace {
 constexpr QRgb kPalette16[16] = {

@@ -1,4 +1,4 @@
-#include "frame/TestoInformazioni.h"
+#include "core/TestoInformazioni.h"
 
 #include "InfoAutore.h"
 

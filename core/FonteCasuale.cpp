@@ -1,4 +1,4 @@
-#include "frame/FonteCasuale.h"
+#include "core/FonteCasuale.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "frame/RiproduttoreDifferito.h"
+#include "core/RiproduttoreDifferito.h"
 
 RiproduttoreDifferito::RiproduttoreDifferito(const QStringList &percorsi, const QString &modulo)
     : m_percorsi(percorsi)

@@ -1,6 +1,6 @@
-#include "frame/RiproduttoreQt.h"
+#include "suono/RiproduttoreQt.h"
 
-#include "frame/IntestazioneWav.h"
+#include "suono/IntestazioneWav.h"
 
 #include <QSoundEffect>
 #include <QUrl>

@@ -1,4 +1,4 @@
-#include "frame/LeggiNumero.h"
+#include "core/LeggiNumero.h"
 
 #include <QString>
 

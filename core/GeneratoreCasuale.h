@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/FonteCasuale.h"
+#include "core/FonteCasuale.h"
 
 #include <cstdint>
 #include <functional>

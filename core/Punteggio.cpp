@@ -1,4 +1,4 @@
-#include "frame/Punteggio.h"
+#include "core/Punteggio.h"
 
 namespace {
 void Cresci(std::int16_t &conta)

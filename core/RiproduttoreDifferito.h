@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/RiproduttoreSuoni.h"
+#include "core/RiproduttoreSuoni.h"
 
 #include <QLibrary>
 #include <QStringList>

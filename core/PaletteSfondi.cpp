@@ -1,6 +1,6 @@
-#include "frame/PaletteSfondi.h"
+#include "core/PaletteSfondi.h"
 
-#include "frame/FonteCasuale.h"
+#include "core/FonteCasuale.h"
 
 namespace {
 constexpr std::uint32_t kPaletteSfondi[19] = {

@@ -1,4 +1,4 @@
-#include "frame/Dialoghi.h"
+#include "core/Dialoghi.h"
 
 #include <QString>
 
