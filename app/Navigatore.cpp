@@ -4,6 +4,7 @@
 #include "app/FormMenu.h"
 #include "core/Dialoghi.h"
 #include "frame/FormEsercizio.h"
+#include "frame/GuardiaDoppioClic.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -66,6 +67,8 @@ void Navigatore::Passa(QWidget *nuovo, QWidget *daChiudere)
 {
     m_aperto = nuovo;
     MostraATuttoSchermo(nuovo);
+    // A double click on what opened this screen must not act on it.
+    GuardiaDoppioClic::Arma(nuovo);
     if (daChiudere && daChiudere != nuovo)
         daChiudere->close();
 }

@@ -1,13 +1,14 @@
 #include "frame/FormEsercizio.h"
 
 #include "core/Dialoghi.h"
-#include "frame/ImmagineIncorporata.h"
-#include "frame/Navigazione.h"
 #include "core/PaletteSfondi.h"
 #include "core/Punteggio.h"
-#include "frame/StileBarraMenu.h"
 #include "core/Suoni.h"
 #include "core/TestoInformazioni.h"
+#include "frame/BarraMenu.h"
+#include "frame/GuardiaDoppioClic.h"
+#include "frame/ImmagineIncorporata.h"
+#include "frame/Navigazione.h"
 #include "frame/Twips.h"
 
 #include <QAction>
@@ -49,12 +50,10 @@ FormEsercizio::FormEsercizio(Ambiente &ambiente, Navigazione &navigazione, Entra
     setWindowTitle(Dialoghi::Titolo());
     setWindowIcon(QIcon(ImmagineIncorporata(QStringLiteral(":/immagini/faccia_sorride.xpm"))));
 
+    setMenuBar(new BarraMenu(this));
     MenuAzzera = menuBar()->addAction(QStringLiteral("Azzera conteggio        "));
     MenuInformazioni = menuBar()->addAction(QStringLiteral("Informazioni          "));
     mnuesci = menuBar()->addAction(QStringLiteral("Esci"));
-    auto *stile = new StileBarraMenu;
-    stile->setParent(menuBar());
-    menuBar()->setStyle(stile);
     MenuAzzera->setObjectName(QStringLiteral("MenuAzzera"));
     MenuInformazioni->setObjectName(QStringLiteral("MenuInformazioni"));
     mnuesci->setObjectName(QStringLiteral("mnuesci"));
@@ -142,6 +141,7 @@ void FormEsercizio::SequenzaEsatta()
     EtichettaEsatti->setText(Punteggio::TestoDopoRisposta(m_ambiente.punteggio.ContaEsatti()));
     m_ambiente.suoni.SuonoEsatto();
     NuovaDomanda();
+    GuardiaDoppioClic::Arma(this);
 }
 
 void FormEsercizio::SequenzaErrata()

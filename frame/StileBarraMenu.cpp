@@ -4,6 +4,6 @@ int StileBarraMenu::styleHint(StyleHint hint, const QStyleOption *option, const 
                               QStyleHintReturn *returnData) const
 {
     if (hint == SH_MenuBar_AltKeyNavigation)
-        return 0;
+        return 1;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }

@@ -3,11 +3,9 @@
 #include <QProxyStyle>
 
 // The look of the application's style for the exercise screens' menu bar,
-// without its keyboard navigation: Alt does not move the focus to the bar.
-// The bar is worked with the mouse; the answer box keeps the focus, so that
-// a stray Alt (or Alt, then a click on the screen, which Qt leaves with the
-// focus on the bar and nothing highlighted) cannot swallow what the child
-// types next.
+// with its keyboard navigation on whatever the desktop's style says: Alt
+// takes the keyboard to the bar, so that a child who uses only the keyboard,
+// or a screen reader, reaches "Azzera conteggio", "Informazioni" and "Esci".
 class StileBarraMenu : public QProxyStyle
 {
     Q_OBJECT

@@ -1,16 +1,42 @@
-// Alt and the menu bar on an exercise screen: the bar is for the mouse, the
-// keyboard stays with the answer box, so that what the child types after a
-// stray Alt still reaches the box.
+// The exercise screens' menu bar from the keyboard: Alt or F10 takes the
+// keyboard to it, the arrows move, Enter chooses, Escape leaves; however the
+// bar is left, the focus is back where it was, so that what the child types
+// next lands in the answer box; and Enter chosen on the bar does not answer
+// in the box on its release.
 #include "Banco.h"
 
+#include "app/Esercizi.h"
 #include "exercises/form5/Form5.h"
 #include "frame/CasellaRisposta.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QTest>
 #include <QWindow>
+
+namespace {
+void Premi(QWindow *finestra, Qt::Key tasto, Qt::KeyboardModifiers mod = Qt::NoModifier)
+{
+    QTest::sendKeyEvent(QTest::Press, finestra, tasto, QString(), mod);
+}
+void Rilascia(QWindow *finestra, Qt::Key tasto, Qt::KeyboardModifiers mod = Qt::NoModifier)
+{
+    QTest::sendKeyEvent(QTest::Release, finestra, tasto, QString(), mod);
+}
+void Batti(QWindow *finestra, Qt::Key tasto)
+{
+    Premi(finestra, tasto);
+    Rilascia(finestra, tasto);
+}
+// Alt pressed and released alone, as the window system reports it.
+void Alt(QWindow *finestra)
+{
+    Premi(finestra, Qt::Key_Alt, Qt::AltModifier);
+    Rilascia(finestra, Qt::Key_Alt);
+}
+}
 
 class TestTastieraMenu : public QObject
 {
@@ -18,9 +44,15 @@ class TestTastieraMenu : public QObject
 private slots:
     void init();
     void cleanup();
-    void altNonPrendeIlFuoco_data();
-    void altNonPrendeIlFuoco();
+    void entraNellaBarra_data();
+    void entraNellaBarra();
+    void frecceTraLeVoci();
+    void lasciaLaBarra_data();
+    void lasciaLaBarra();
+    void invioSullaVoceNonRisponde_data();
+    void invioSullaVoceNonRisponde();
     void barraAncoraColMouse();
+    void barraSempreNellaFinestra();
 
 private:
     std::unique_ptr<Banco> m_banco;
@@ -38,31 +70,189 @@ void TestTastieraMenu::init()
 
 void TestTastieraMenu::cleanup()
 {
-    QVERIFY(m_banco->dialoghi.Inattese.isEmpty());
-    QVERIFY(m_banco->Modali.isEmpty());
+    QCOMPARE(m_banco->dialoghi.Inattese, QStringList());
+    QCOMPARE(m_banco->Modali, QStringList());
     m_banco.reset();
 }
 
-void TestTastieraMenu::altNonPrendeIlFuoco_data()
+void TestTastieraMenu::entraNellaBarra_data()
 {
-    QTest::addColumn<bool>("clicSulloSchermo");
-    QTest::newRow("Alt, then typing") << false;
-    QTest::newRow("Alt, a click on the question, then typing") << true;
+    QTest::addColumn<bool>("f10");
+    QTest::newRow("Alt") << false;
+    QTest::newRow("F10") << true;
 }
 
-void TestTastieraMenu::altNonPrendeIlFuoco()
+void TestTastieraMenu::entraNellaBarra()
 {
-    QFETCH(bool, clicSulloSchermo);
+    QFETCH(bool, f10);
     QWindow *finestra = m_form->windowHandle();
-    QTest::sendKeyEvent(QTest::Press, finestra, Qt::Key_Alt, QString(), Qt::AltModifier);
-    QTest::sendKeyEvent(QTest::Release, finestra, Qt::Key_Alt, QString(), Qt::NoModifier);
-    if (clicSulloSchermo)
+    QTest::keyClicks(m_form->Text1, QStringLiteral("1"));
+    if (f10)
+        Batti(finestra, Qt::Key_F10);
+    else
+        Alt(finestra);
+    QCOMPARE(m_form->menuBar()->activeAction(), m_form->MenuAzzera);
+    QCOMPARE(QApplication::focusWidget(), m_form->menuBar());
+    // A digit now goes to the bar, not into the box.
+    QTest::sendKeyEvent(QTest::Click, finestra, Qt::Key_2, QStringLiteral("2"), {});
+    QCOMPARE(m_form->Text1->text(), QStringLiteral("1"));
+}
+
+void TestTastieraMenu::frecceTraLeVoci()
+{
+    QWindow *finestra = m_form->windowHandle();
+    Alt(finestra);
+    QMenuBar *barra = m_form->menuBar();
+    const QList<std::pair<Qt::Key, QAction *>> passi{{Qt::Key_Right, m_form->MenuInformazioni},
+                                                     {Qt::Key_Right, m_form->mnuesci},
+                                                     {Qt::Key_Right, m_form->MenuAzzera},
+                                                     {Qt::Key_Left, m_form->mnuesci},
+                                                     {Qt::Key_Left, m_form->MenuInformazioni}};
+    for (const auto &[tasto, voce] : passi) {
+        Batti(finestra, tasto);
+        QCOMPARE(barra->activeAction(), voce);
+        QCOMPARE(QApplication::focusWidget(), barra);
+    }
+    QCOMPARE(m_banco->dialoghi.Domande, QStringList());
+}
+
+namespace {
+// How the bar is left once Alt has taken the keyboard to it.
+enum Modo {
+    Escape,
+    F10,
+    AltAncora,
+    ClicSulloSchermo,
+    MouseSullaBarraEVia,
+    Azzera,
+    Informazioni,
+    EsciNo,
+    SchermoRiattivato
+};
+}
+
+void TestTastieraMenu::lasciaLaBarra_data()
+{
+    QTest::addColumn<bool>("f10");
+    QTest::addColumn<int>("modo");
+    QTest::addColumn<QStringList>("domande");
+    QTest::addColumn<int>("informazioni");
+    const QStringList nessuna;
+    const QStringList esci{QStringLiteral("Vuoi tornare al menù?")};
+    for (const bool f10 : {false, true}) {
+        const char *da = f10 ? "F10" : "Alt";
+        const auto riga = [&](const char *come) -> QTestData & { return QTest::addRow("%s, then %s", da, come); };
+        riga("Escape") << f10 << int(Escape) << nessuna << 0;
+        riga("F10") << f10 << int(F10) << nessuna << 0;
+        riga("Alt") << f10 << int(AltAncora) << nessuna << 0;
+        riga("a click on the question") << f10 << int(ClicSulloSchermo) << nessuna << 0;
+        riga("the mouse over the bar and off it") << f10 << int(MouseSullaBarraEVia) << nessuna << 0;
+        riga("Enter on \"Azzera conteggio\"") << f10 << int(Azzera) << nessuna << 0;
+        riga("Enter on \"Informazioni\"") << f10 << int(Informazioni) << nessuna << 1;
+        riga("Enter on \"Esci\" and No") << f10 << int(EsciNo) << esci << 0;
+        // As after a real message box: the screen loses the focus and gets
+        // it back once the box has gone, with the bar as its last focus.
+        riga("the screen deactivated and activated again") << f10 << int(SchermoRiattivato) << nessuna << 0;
+    }
+}
+
+void TestTastieraMenu::lasciaLaBarra()
+{
+    QFETCH(bool, f10);
+    QFETCH(int, modo);
+    QFETCH(QStringList, domande);
+    QFETCH(int, informazioni);
+    QWindow *finestra = m_form->windowHandle();
+    QMenuBar *barra = m_form->menuBar();
+    QTest::keyClicks(m_form->Text1, QStringLiteral("1"));
+    if (f10)
+        Batti(finestra, Qt::Key_F10);
+    else
+        Alt(finestra);
+    QCOMPARE(barra->activeAction(), m_form->MenuAzzera);
+    QCOMPARE(QApplication::focusWidget(), barra);
+    const auto scegli = [&](int destre) {
+        for (int i = 0; i < destre; ++i)
+            Batti(finestra, Qt::Key_Right);
+        Batti(finestra, Qt::Key_Return);
+    };
+    switch (Modo(modo)) {
+    case Escape:
+        Batti(finestra, Qt::Key_Escape);
+        break;
+    case F10:
+        Batti(finestra, Qt::Key_F10);
+        break;
+    case AltAncora:
+        Alt(finestra);
+        break;
+    case ClicSulloSchermo:
         QTest::mouseClick(finestra, Qt::LeftButton, {}, m_form->Label3->mapTo(m_form, QPoint(5, 5)));
-    QVERIFY(!m_form->menuBar()->activeAction());
+        break;
+    case MouseSullaBarraEVia:
+        QTest::mouseMove(finestra, barra->mapTo(m_form, barra->actionGeometry(m_form->mnuesci).center()));
+        QTest::mouseMove(finestra, m_form->Label3->mapTo(m_form, QPoint(5, 5)));
+        break;
+    case Azzera:
+        scegli(0);
+        break;
+    case Informazioni:
+        scegli(1);
+        break;
+    case EsciNo:
+        m_banco->dialoghi.Rispondi(false);
+        scegli(2);
+        break;
+    case SchermoRiattivato:
+        QApplication::setActiveWindow(nullptr);
+        QCoreApplication::processEvents();
+        QApplication::setActiveWindow(m_form);
+        QVERIFY(QTest::qWaitForWindowActive(m_form));
+        break;
+    }
+    QVERIFY(!barra->activeAction());
     QCOMPARE(QApplication::focusWidget(), m_form->Text1);
-    QTest::sendKeyEvent(QTest::Click, finestra, Qt::Key_2, QStringLiteral("2"), Qt::NoModifier);
-    QTest::sendKeyEvent(QTest::Click, finestra, Qt::Key_4, QStringLiteral("4"), Qt::NoModifier);
-    QCOMPARE(m_form->Text1->text(), QStringLiteral("24"));
+    QCOMPARE(m_banco->dialoghi.Domande, domande);
+    QCOMPARE(m_banco->dialoghi.Informazioni.size(), informazioni);
+    QTest::sendKeyEvent(QTest::Click, finestra, Qt::Key_2, QStringLiteral("2"), {});
+    QTest::sendKeyEvent(QTest::Click, finestra, Qt::Key_4, QStringLiteral("4"), {});
+    QCOMPARE(m_form->Text1->text(), QStringLiteral("124"));
+    // And Alt takes the keyboard to the bar again.
+    Alt(finestra);
+    QCOMPARE(barra->activeAction(), m_form->MenuAzzera);
+    Batti(finestra, Qt::Key_Escape);
+}
+
+void TestTastieraMenu::invioSullaVoceNonRisponde_data()
+{
+    QTest::addColumn<Qt::Key>("tasto");
+    QTest::newRow("Return") << Qt::Key_Return;
+    QTest::newRow("keypad Enter") << Qt::Key_Enter;
+    QTest::newRow("space") << Qt::Key_Space;
+}
+
+void TestTastieraMenu::invioSullaVoceNonRisponde()
+{
+    // The right answer waits in the box; the key that chooses "Informazioni"
+    // is pressed on the bar and released in the box, which has the focus
+    // back by then: it must not confirm the answer.
+    QFETCH(Qt::Key, tasto);
+    QWindow *finestra = m_form->windowHandle();
+    const QString giusta = QString::number(m_form->Domanda().Atteso());
+    QTest::keyClicks(m_form->Text1, giusta);
+    Alt(finestra);
+    Batti(finestra, Qt::Key_Right);
+    Premi(finestra, tasto);
+    QCOMPARE(m_banco->dialoghi.Informazioni.size(), 1);
+    QCOMPARE(QApplication::focusWidget(), m_form->Text1);
+    Rilascia(finestra, tasto);
+    QCOMPARE(m_banco->punteggio.ContaEsatti(), 0);
+    QCOMPARE(m_banco->punteggio.ContaErrati(), 0);
+    QCOMPARE(m_banco->riproduttore.Suonati, QStringList());
+    QCOMPARE(m_form->Text1->text(), giusta);
+    // The next Enter, pressed and released in the box, answers.
+    Batti(finestra, Qt::Key_Return);
+    QCOMPARE(m_banco->punteggio.ContaEsatti(), 1);
 }
 
 void TestTastieraMenu::barraAncoraColMouse()
@@ -73,6 +263,21 @@ void TestTastieraMenu::barraAncoraColMouse()
                       barra->mapTo(m_form, barra->actionGeometry(m_form->mnuesci).center()));
     QCOMPARE(m_banco->dialoghi.Domande, QStringList{QStringLiteral("Vuoi tornare al menù?")});
     QCOMPARE(QApplication::focusWidget(), m_form->Text1);
+}
+
+void TestTastieraMenu::barraSempreNellaFinestra()
+{
+    // Never a desktop's global menu: the way out stays on the screen.
+    Banco banco;
+    const auto esercizi = Esercizi();
+    for (std::size_t i = 0; i < esercizi.size(); ++i)
+        banco.Registra(int(i) + 1, esercizi[i]);
+    for (int n = 1; n <= int(esercizi.size()); ++n) {
+        FormEsercizio *f = banco.ApriEsercizio(n);
+        QVERIFY2(f, qPrintable(QString::number(n)));
+        QVERIFY2(!f->menuBar()->isNativeMenuBar(), qPrintable(f->objectName()));
+        QVERIFY(f->menuBar()->isVisible());
+    }
 }
 
 QTEST_MAIN(TestTastieraMenu)

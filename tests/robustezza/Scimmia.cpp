@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTest>
 #include <QWindow>
 
@@ -322,25 +323,31 @@ Scimmia::Evento Scimmia::Tasto(QMainWindow *schermo, Tipo tipo)
     ::Tasto t = Tasti[Intero(0, ultimo)];
     Qt::KeyboardModifiers mod;
     switch (tipo) {
-    case Tipo::Invio:
+    case Tipo::Invio: {
         t = Probabile(0.8) ? ::Tasto{Qt::Key_Return, "\r"} : ::Tasto{Qt::Key_Enter, "\r"};
         if (t.codice == Qt::Key_Enter)
             mod = Qt::KeypadModifier;
+        QPointer<QWindow> guardata(finestra);
         QTest::sendKeyEvent(QTest::Press, finestra, t.codice, QString::fromLatin1(t.testo), mod);
-        QTest::sendKeyEvent(QTest::Release, finestra, t.codice, QString::fromLatin1(t.testo), mod);
+        if (guardata)
+            QTest::sendKeyEvent(QTest::Release, finestra, t.codice, QString::fromLatin1(t.testo), mod);
         e.descrizione = t.codice == Qt::Key_Enter ? QStringLiteral("keypad Enter") : QStringLiteral("Enter");
         e.risposte = 1;
         return e;
+    }
     case Tipo::InvioTenuto: {
         // As X11 reports a held key: the press, then release and press
         // again marked as auto-repeat, then the real release.
         const int ripetizioni = Intero(1, 6);
+        // Enter on the menu bar's "Esci", then Yes, closes the screen.
+        QPointer<QWindow> guardata(finestra);
         QTest::simulateEvent(finestra, true, Qt::Key_Return, {}, QStringLiteral("\r"), false);
-        for (int i = 0; i < ripetizioni; ++i) {
+        for (int i = 0; i < ripetizioni && guardata; ++i) {
             QTest::simulateEvent(finestra, false, Qt::Key_Return, {}, QStringLiteral("\r"), true);
             QTest::simulateEvent(finestra, true, Qt::Key_Return, {}, QStringLiteral("\r"), true);
         }
-        QTest::simulateEvent(finestra, false, Qt::Key_Return, {}, QStringLiteral("\r"), false);
+        if (guardata)
+            QTest::simulateEvent(finestra, false, Qt::Key_Return, {}, QStringLiteral("\r"), false);
         e.descrizione = QStringLiteral("Enter held down (%1 repeats)").arg(ripetizioni);
         e.risposte = 1;
         return e;
@@ -393,10 +400,12 @@ Scimmia::Evento Scimmia::Tasto(QMainWindow *schermo, Tipo tipo)
 Scimmia::Evento Scimmia::Scrivi(QMainWindow *schermo, const QString &testo, bool selezionaPrima)
 {
     Evento e;
-    QWindow *finestra = schermo->windowHandle();
+    // A blank typed while the menu bar has the keyboard may choose "Esci":
+    // after a Yes the screen is gone, and nothing more is typed.
+    QPointer<QWindow> finestra = schermo->windowHandle();
     if (selezionaPrima)
         QTest::sendKeyEvent(QTest::Click, finestra, Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
-    for (int i = 0; i < testo.size(); ++i) {
+    for (int i = 0; i < testo.size() && finestra; ++i) {
         QString c(testo.at(i));
         if (testo.at(i).isHighSurrogate() && i + 1 < testo.size())
             c += testo.at(++i);

@@ -7,6 +7,7 @@
 #include "Scimmia.h"
 
 #include "app/FormMenu.h"
+#include "core/LeggiNumero.h"
 #include "core/Palette16.h"
 #include "exercises/form1/Form1.h"
 #include "exercises/form2/Form2.h"
@@ -17,7 +18,6 @@
 #include "exercises/form5/Form5.h"
 #include "frame/CasellaRisposta.h"
 #include "frame/FormEsercizio.h"
-#include "core/LeggiNumero.h"
 #include "frame/Pulsante.h"
 #include "frame/RiquadroImmagine.h"
 
@@ -723,6 +723,12 @@ QString TestScimmia::Controlla(Banco &banco, FormEsercizio *f, Regole &regole, C
     // A double click is two clicks, and blanks typed while a button has the
     // focus press it once each: several answers, each to the question that
     // the one before may have brought.
+    // With the keyboard on the menu bar, a blank may choose "Azzera
+    // conteggio" and the blanks after it press the focused button again.
+    const bool azzerataPrima = e.tastieraSulMenu && (esatti < atteso.esatti || errati < atteso.errati)
+                               && esatti + errati <= std::max(1, e.risposte);
+    if (azzerataPrima)
+        atteso = Conteggi{};
     const int piuEsatti = esatti - atteso.esatti;
     const int piuErrati = errati - atteso.errati;
     Esito esito = Esito::Nessuno;
@@ -799,12 +805,15 @@ QString TestScimmia::Controlla(Banco &banco, FormEsercizio *f, Regole &regole, C
             return QStringLiteral("the menu or the activation changed the screen: %1").arg(d);
     }
     // The wrong sequence changes the faces and the count, nothing else; a
-    // click may still have moved the focus itself.
+    // click may still have moved the focus itself, and so may a key that
+    // the menu bar had, leaving the bar.
     if (esito == Esito::Errata && !dueRisposte) {
-        const QSet<const QWidget *> sequenza{f->ComandoIconaSi, f->ComandoIconaNo, f->EtichettaErrati};
+        QSet<const QWidget *> sequenza{f->ComandoIconaSi, f->ComandoIconaNo, f->EtichettaErrati};
+        if (azzerataPrima)
+            sequenza << f->EtichettaEsatti;
         const bool clic = e.tipo == T::Clic || e.tipo == T::ClicDoppio || e.tipo == T::ClicVuoto
                           || e.tipo == T::ClicUtile;
-        if (QString d = prima.Differenza(dopo, sequenza, !clic); !d.isEmpty())
+        if (QString d = prima.Differenza(dopo, sequenza, !clic && !e.tastieraSulMenu); !d.isEmpty())
             return QStringLiteral("the wrong sequence changed the screen: %1").arg(d);
     }
     return regole.Dopo(f, prima, dopo, e, esito);

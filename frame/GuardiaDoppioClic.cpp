@@ -1,0 +1,81 @@
+#include "frame/GuardiaDoppioClic.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QStyleHints>
+#include <QWidget>
+#include <QWindow>
+
+GuardiaDoppioClic::GuardiaDoppioClic()
+    : QObject(qApp)
+{
+    qApp->installEventFilter(this);
+}
+
+GuardiaDoppioClic *GuardiaDoppioClic::Istanza()
+{
+    // One per application, made on first use and gone with the application.
+    static QPointer<GuardiaDoppioClic> istanza;
+    if (!istanza)
+        istanza = new GuardiaDoppioClic;
+    return istanza;
+}
+
+void GuardiaDoppioClic::Arma(QWidget *schermo)
+{
+    GuardiaDoppioClic *g = Istanza();
+    g->m_schermo = schermo ? schermo->window() : nullptr;
+    g->m_armataDal = g->m_ultimoClic;
+    // No click seen yet, none to guard against: the program has just
+    // started, and the first screen opened by itself.
+    g->m_armata = g->m_schermo && g->m_clicVisto;
+}
+
+bool GuardiaDoppioClic::SulloSchermo(QObject *oggetto) const
+{
+    if (!m_schermo)
+        return false;
+    if (oggetto->isWidgetType())
+        return static_cast<QWidget *>(oggetto)->window() == m_schermo;
+    return oggetto->isWindowType() && oggetto == m_schermo->windowHandle();
+}
+
+bool GuardiaDoppioClic::eventFilter(QObject *oggetto, QEvent *evento)
+{
+    const QEvent::Type tipo = evento->type();
+    if (tipo != QEvent::MouseButtonPress && tipo != QEvent::MouseButtonDblClick && tipo != QEvent::MouseButtonRelease)
+        return false;
+    const auto *e = static_cast<QMouseEvent *>(evento);
+
+    if (tipo == QEvent::MouseButtonRelease) {
+        // The release of a dropped press goes the same way. A release is
+        // seen twice, by the window and then by the widget under the mouse,
+        // unless the first drops it.
+        if ((m_rilasciDaScartare & e->button()) && SulloSchermo(oggetto)) {
+            m_rilasciDaScartare &= ~int(e->button());
+            return true;
+        }
+        Ricorda(e->timestamp());
+        return false;
+    }
+
+    if (m_armata && SulloSchermo(oggetto)) {
+        // Signed, so that a press queued before the arming counts as within.
+        const qint64 dopo = qint64(e->timestamp()) - qint64(m_armataDal);
+        if (dopo <= QGuiApplication::styleHints()->mouseDoubleClickInterval()) {
+            m_rilasciDaScartare |= int(e->button());
+            return true;
+        }
+        m_armata = false;
+    }
+    // A press that passes ends any wait for a release that never came.
+    m_rilasciDaScartare &= ~int(e->button());
+    Ricorda(e->timestamp());
+    return false;
+}
+
+void GuardiaDoppioClic::Ricorda(unsigned long timestamp)
+{
+    m_ultimoClic = timestamp;
+    m_clicVisto = true;
+}
