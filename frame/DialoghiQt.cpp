@@ -3,12 +3,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace {
 int Mostra(QMessageBox::Icon icona, const QString &testo, QMessageBox::StandardButtons pulsanti,
            QMessageBox::StandardButton predefinito)
 {
-    QMessageBox box(icona, Dialoghi::Titolo(), testo, pulsanti, QApplication::activeWindow());
+    const QPointer<QWidget> schermo = QApplication::activeWindow();
+    QMessageBox box(icona, Dialoghi::Titolo(), testo, pulsanti, schermo);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(predefinito);
     if (auto *b = box.button(QMessageBox::Yes))
@@ -24,7 +26,13 @@ int Mostra(QMessageBox::Icon icona, const QString &testo, QMessageBox::StandardB
                                                                   : QStringLiteral("informazione"));
     if (auto *fila = box.findChild<QWidget *>(QStringLiteral("qt_msgbox_buttonbox")))
         fila->setAccessibleName(QStringLiteral("risposte"));
-    return box.exec();
+    const int risposta = box.exec();
+    // The keyboard goes back to the screen under the box. A window manager
+    // would see to it; on a bare X server nobody does, and what the child
+    // typed next went nowhere.
+    if (schermo && schermo->isVisible())
+        schermo->activateWindow();
+    return risposta;
 }
 }
 

@@ -7,7 +7,7 @@ pacchetti=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev
   qt6-translations-l10n fonts-liberation
-  xvfb xauth x11-utils xdotool imagemagick
+  xvfb xauth x11-utils xdotool imagemagick openbox
   dbus at-spi2-core python3 python3-pyatspi python3-numpy
   pulseaudio pulseaudio-utils
   dpkg-dev file desktop-file-utils appstream

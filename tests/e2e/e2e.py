@@ -98,13 +98,36 @@ class Gioco:
         f.uno(ruolo="label", nome="Esercitazioni matematiche")
         f.uno(ruolo="label", nome="Spartelle")
         avvio = f.uno(ruolo="push button", nome="Avvio")
+        self.a_tutto_schermo(f)
         if not avvio.fuoco:
             raise L.Fallito("«Avvio» has not the focus on the title screen")
         img = self.foto("titolo")
         self.sfondo(img, f, SFONDI_MENU, "title screen")
         self.annota_albero("title screen", [f])
         passo("title screen read through the accessibility tree")
-        L.clic(self.env, avvio)
+        self.doppio_clic_su_avvio(avvio)
+
+    def a_tutto_schermo(self, f):
+        """The screen covers the whole desktop, with no frame, and has the
+        keyboard: with a window manager as on the bare X server."""
+        if tuple(f.rett) != (0, 0, S.LARGHEZZA, S.ALTEZZA):
+            raise self.L.Fallito(f"{f.nome!r} lies at {f.rett}, not over the whole screen")
+        self.lettore.aspetta(lambda fs: len(fs) == 1 and fs[0].nome == f.nome and fs[0].attiva,
+                             f"{f.nome!r} to be the active window")
+
+    def doppio_clic_su_avvio(self, avvio):
+        """A child double-clicks «Avvio»: the first click opens the menu, the
+        second lands where the menu has «Esci» and must press nothing."""
+        L = self.L
+        L.doppio_clic(self.env, avvio)
+        self.lettore.finestra("Le spartelle: menù")
+        # Past the double-click interval: a question would be up by now.
+        time.sleep(1.0)
+        finestre = self.lettore.finestre()
+        if [f.nome for f in finestre] != ["Le spartelle: menù"]:
+            raise L.Fallito("a double click on «Avvio» left on screen: "
+                            + "\n".join(f.mostra() for f in finestre))
+        passo("double click on «Avvio»: the menu, and no question from its «Esci»")
 
     def menu(self, arrivo):
         L = self.L
@@ -115,6 +138,7 @@ class Gioco:
             raise L.Fallito(f"menu buttons {pulsanti}, expected {attesi}")
         if not f.uno(ruolo="push button", nome="Esci").fuoco:
             raise L.Fallito("«Esci» has not the focus when the menu opens")
+        self.a_tutto_schermo(f)
         img = self.foto("menu" if arrivo == 0 else None)
         self.sfondo(img, f, SFONDI_MENU, "menu")
         if arrivo == 0:
@@ -209,6 +233,7 @@ class Gioco:
             raise L.Fallito(f"{es.titolo}: counts on entry {self.conteggi(f)}")
         if self.volto(f).nome != TRISTE:
             raise L.Fallito(f"{es.titolo}: the sad face does not show on entry")
+        self.a_tutto_schermo(f)
         for voce in ("Azzera conteggio", "Informazioni", "Esci"):
             if not [m for m in f.trova(ruolo="menu item") if m.nome.strip() == voce]:
                 raise L.Fallito(f"{es.titolo}: no menu item {voce!r}")
@@ -229,9 +254,59 @@ class Gioco:
         passo(f"{es.titolo}: next question {nuova}")
 
         # Back to the menu, through the question.
+        if es.tasto_menu:
+            self.esci_con_la_tastiera(es, f, es.tasto_menu)
+            return
         esci = [m for m in f.trova(ruolo="menu item") if m.nome == "Esci"][0]
         L.clic(self.env, esci)
         self.conferma("Vuoi tornare al menù?")
+
+    def esci_con_la_tastiera(self, es, f, tasto):
+        """Leaves the screen by the keyboard alone: the menu bar (Alt or
+        F10), Right, Right, Enter on «Esci»; «No» first, and the focus must
+        be back in the answer box, where a digit lands and no answer is
+        counted; then the same way again, and «Sì»."""
+        L = self.L
+
+        def casella_col_fuoco(fs):
+            if len(fs) != 1 or fs[0].nome != es.finestra:
+                return None
+            caselle = [t for t in fs[0].trova(ruolo="text") if t.fuoco]
+            return caselle[0] if len(caselle) == 1 else None
+
+        def domanda(fs):
+            for w in fs:
+                if w.trova(ruolo="label", nome="Vuoi tornare al menù?"):
+                    return w
+            return None
+
+        casella = self.lettore.aspetta(casella_col_fuoco, f"{es.titolo}: an answer box with the focus")
+        conti = self.conteggi(f)
+        for risposta in ("No", "Sì"):
+            L.tasto(self.env, tasto)
+            L.tasto(self.env, "Right", "Right", "Return")
+            box = self.lettore.aspetta(domanda, f"«Vuoi tornare al menù?» from {tasto}, Right, Right, Enter")
+            if not box.uno(ruolo="push button", nome="Sì").fuoco:
+                raise L.Fallito("«Sì» is not the default answer of «Vuoi tornare al menù?»")
+            if risposta == "Sì":
+                L.tasto(self.env, "Return")
+                passo(f"{es.titolo}: left by the keyboard alone ({tasto}, Right, Right, Enter, Enter on «Sì»)")
+                return
+            # Tab to «No», Enter: the box goes on the press, the release
+            # reaches the answer box.
+            L.tasto(self.env, "Tab", "Return")
+            dopo = self.lettore.aspetta(casella_col_fuoco, "the focus back in the answer box after «No»")
+            if dopo.nome != casella.nome:
+                raise L.Fallito(f"after «No» the focus is in {dopo.riga()}, not in {casella.riga()}")
+            L.scrivi(self.env, "7")
+            self.lettore.aspetta(lambda fs: (t := casella_col_fuoco(fs)) and t.testo == (casella.testo or "") + "7",
+                                 "the digit typed after «No» in the answer box")
+            L.tasto(self.env, "BackSpace")
+            f = self.lettore.finestra(es.finestra)
+            if self.conteggi(f) != conti:
+                raise L.Fallito(f"the counts went from {conti} to {self.conteggi(f)} leaving the menu bar")
+            passo(f"{es.titolo}: {tasto}, Right, Right, Enter on «Esci», «No»: the focus back in "
+                  f"«{casella.nome}», a digit typed lands there")
 
     def conferma(self, domanda):
         L = self.L
@@ -381,6 +456,8 @@ def main():
     a.add_argument("--build")
     a.add_argument("--esercizi", default="Form1,Form2,Form3,Form4,Form5",
                    help="the exercise screens to play")
+    a.add_argument("--gestore-finestre", choices=["openbox"],
+                   help="a window manager on the desktop; none by default, the bare X server")
     args = a.parse_args()
     if not args.programma and not (args.pacchetto and args.build):
         a.error("give --programma or --pacchetto with --build")
@@ -405,8 +482,10 @@ def main():
             lucchetto = prendi_lucchetto()
             signal.alarm(TEMPO_MASSIMO)
             programma, togli = installa_pacchetto(args.build, args.lavoro, args.sorgenti)
-        s.apri()
-        passo(f"desktop up on {s.env['DISPLAY']}, session bus, accessibility bus, sound server")
+        s.apri(args.gestore_finestre)
+        passo(f"desktop up on {s.env['DISPLAY']}"
+              + (f" with {args.gestore_finestre}" if args.gestore_finestre else "")
+              + ", session bus, accessibility bus, sound server")
         Gioco(s, programma, args.sorgenti, args.lavoro, args.esercizi.split(",")).gioca()
     finally:
         signal.alarm(0)

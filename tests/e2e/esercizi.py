@@ -5,8 +5,9 @@ real mouse and keyboard, and what must stay or change on the screen."""
 import csv
 import os
 import re
+import time
 
-from lettore import Fallito, clic, scrivi, tasto
+from lettore import Fallito, clic, doppio_clic, scrivi, tasto
 
 NUMERI = ["", "uno", "due", "tre", "quattro", "cinque", "sei", "sette", "otto", "nove", "dieci",
           "undici", "dodici", "tredici", "quattordici", "quindici", "sedici", "diciassette",
@@ -46,6 +47,9 @@ class Esercizio:
     # The screenshot of the screen is taken after the right answer, unless
     # the screen takes a more telling one itself.
     foto_dopo_giusta = True
+    # The key (xdotool's name) that takes the keyboard to the menu bar when
+    # the screen is left by the keyboard alone; None leaves it by the mouse.
+    tasto_menu = None
 
     def __init__(self, contenuti):
         self.contenuti = contenuti
@@ -61,6 +65,7 @@ class Esercizio:
 class Form5(Esercizio):
     titolo = "trova la frazione di un numero"
     sfondo_fisso = (0, 255, 255)
+    tasto_menu = "F10"
 
     def domanda(self, f):
         testo = f.uno(ruolo="label", descrizione="domanda").nome
@@ -166,6 +171,7 @@ class Form2(DueCaselle):
 
 class Form3(DueCaselle):
     titolo = "dalle parole alla frazione"
+    tasto_menu = "alt"
 
     def domanda(self, f):
         testo = f.uno(ruolo="label", descrizione="domanda").nome
@@ -246,10 +252,20 @@ class Form1(Esercizio):
             raise Fallito("the picture changed after a wrong answer")
 
     def indovina(self, gioco, f, q):
-        clic(gioco.env, f.uno(ruolo="push button", nome="sì" if q["uguali"] else "no"))
+        # As a child often does: a double click on the right answer.
+        doppio_clic(gioco.env, f.uno(ruolo="push button", nome="sì" if q["uguali"] else "no"))
 
     def dopo_giusta(self, gioco, f, q):
-        return self.domanda(f)
+        # The second click of the double click must not answer the new
+        # picture, which the child has not seen yet.
+        nuova = self.domanda(f)
+        conti = gioco.conteggi(f)
+        time.sleep(1.0)
+        f = gioco.lettore.finestra(self.finestra)
+        if gioco.conteggi(f) != conti or self.domanda(f) != nuova:
+            raise Fallito(f"the second click of a double click on the right answer counted: "
+                          f"{conti} -> {gioco.conteggi(f)}")
+        return nuova
 
 
 # In menu order, as the buttons stand in the menu.

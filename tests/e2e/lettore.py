@@ -28,6 +28,7 @@ class Nodo:
         self.visibile = stati.contains(pyatspi.STATE_SHOWING) and stati.contains(pyatspi.STATE_VISIBLE)
         self.attivo = stati.contains(pyatspi.STATE_ENABLED)
         self.fuoco = stati.contains(pyatspi.STATE_FOCUSED)
+        self.attiva = stati.contains(pyatspi.STATE_ACTIVE)
         try:
             e = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
             self.rett = (e.x, e.y, e.width, e.height)
@@ -154,12 +155,32 @@ def _xdotool(env, *argomenti):
     subprocess.run(["xdotool", *argomenti], env=env, check=True)
 
 
-def clic(env, nodo):
+# A child looks before clicking again: a click within the double-click
+# interval (400 ms on X11) of the one before is the second half of a double
+# click, which the program holds back on what the first one brought up.
+PAUSA_TRA_CLIC = 0.6
+_ultimo_clic = [0.0]
+
+
+def _clic(env, nodo, *click):
     if not nodo.visibile or not nodo.rett or nodo.rett[2] <= 0:
         raise Fallito(f"cannot click {nodo.riga()}: not on screen")
+    attesa = _ultimo_clic[0] + PAUSA_TRA_CLIC - time.monotonic()
+    if attesa > 0:
+        time.sleep(attesa)
     x, y = nodo.centro()
     _xdotool(env, "mousemove", "--sync", str(x), str(y))
-    _xdotool(env, "click", "1")
+    _xdotool(env, "click", *click)
+    _ultimo_clic[0] = time.monotonic()
+
+
+def clic(env, nodo):
+    _clic(env, nodo, "1")
+
+
+def doppio_clic(env, nodo):
+    """Two clicks 80 ms apart, as a child double-clicks."""
+    _clic(env, nodo, "--repeat", "2", "--delay", "80", "1")
 
 
 def scrivi(env, testo):

@@ -134,8 +134,10 @@ class Sessione:
         env.update(extra)
         return env
 
-    def apri(self):
+    def apri(self, gestore=None):
         self._x()
+        if gestore:
+            self._gestore(gestore)
         self._bus()
         self._suono()
         # What the program under test is given besides the desktop: Qt's
@@ -163,6 +165,24 @@ class Sessione:
         self.env["DISPLAY"] = ":" + numero.decode().strip()
         self.env["XDG_RUNTIME_DIR"] = self.runtime
         self.env["HOME"] = self.casa
+
+    def _gestore(self, nome):
+        """A window manager on the desktop (openbox, say), as a real desk
+        has: it moves the focus, maximises and places the message boxes."""
+        pacchetti = {"openbox": "openbox"}
+        if shutil.which(nome) is None or shutil.which("xprop") is None:
+            raise Mancante(f"missing, install them with tools/prepara.sh: {nome} ({pacchetti.get(nome, nome)}), "
+                           "xprop (x11-utils)")
+        self.avvia(nome, [nome, "--sm-disable"] if nome == "openbox" else [nome])
+        # Up once it has claimed the screen (EWMH's check window on the root).
+        scadenza = time.monotonic() + 20
+        while time.monotonic() < scadenza:
+            r = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.ambiente(),
+                               capture_output=True, text=True)
+            if r.returncode == 0 and "window id" in r.stdout:
+                return
+            time.sleep(0.1)
+        raise RuntimeError(f"the window manager {nome} did not start (see registri/{nome}.err)")
 
     def _bus(self):
         p = self.avvia("dbus", ["dbus-daemon", "--session", "--nofork", "--print-address=1"],

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMenuBar>
 #include <QTest>
@@ -91,8 +92,19 @@ void TestTastieraMenu::entraNellaBarra()
         Batti(finestra, Qt::Key_F10);
     else
         Alt(finestra);
-    QCOMPARE(m_form->menuBar()->activeAction(), m_form->MenuAzzera);
-    QCOMPARE(QApplication::focusWidget(), m_form->menuBar());
+    QMenuBar *barra = m_form->menuBar();
+    QCOMPARE(barra->activeAction(), m_form->MenuAzzera);
+    QCOMPARE(QApplication::focusWidget(), barra);
+    // The child sees which item is chosen: it is drawn in the highlight
+    // colour, and the next one is not.
+    const QImage vista = barra->grab().toImage();
+    const QColor evidenza = barra->palette().color(QPalette::Highlight);
+    const auto evidenziata = [&](QAction *voce) {
+        const QRect r = barra->actionGeometry(voce);
+        return vista.pixelColor(r.left() + 3, r.center().y()) == evidenza;
+    };
+    QVERIFY(evidenziata(m_form->MenuAzzera));
+    QVERIFY(!evidenziata(m_form->MenuInformazioni));
     // A digit now goes to the bar, not into the box.
     QTest::sendKeyEvent(QTest::Click, finestra, Qt::Key_2, QStringLiteral("2"), {});
     QCOMPARE(m_form->Text1->text(), QStringLiteral("1"));
