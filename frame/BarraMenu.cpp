@@ -30,9 +30,9 @@ void BarraMenu::Segui(QWidget *prima, QWidget *ora)
         m_precedente = prima;
     // While the bar has the keyboard, a click anywhere else on the screen
     // gives it back (Qt leaves it on the bar when the click lands on
-    // something that takes no focus).
-    // Watched on the window itself, which every mouse event of the screen
-    // goes through first: the bar's own filters are Qt's to add and remove.
+    // something that takes no focus). The clicks are watched on the window
+    // itself, which every mouse event of the screen goes through first: the
+    // filters on the application are Qt's to add and remove for the bar.
     QWindow *finestra = ora == this ? window()->windowHandle() : nullptr;
     if (finestra != m_finestra) {
         if (m_finestra)

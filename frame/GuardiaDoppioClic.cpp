@@ -60,9 +60,9 @@ bool GuardiaDoppioClic::eventFilter(QObject *oggetto, QEvent *evento)
     }
 
     if (m_armata && SulloSchermo(oggetto)) {
-        // Signed, so that a press queued before the arming counts as within.
+        // Signed: a clock that has wrapped round since the arming is well past it.
         const qint64 dopo = qint64(e->timestamp()) - qint64(m_armataDal);
-        if (dopo <= QGuiApplication::styleHints()->mouseDoubleClickInterval()) {
+        if (dopo >= 0 && dopo <= QGuiApplication::styleHints()->mouseDoubleClickInterval()) {
             m_rilasciDaScartare |= int(e->button());
             return true;
         }
