@@ -8,10 +8,13 @@ held by the project's authors.
 
 usage: licenze.py SOURCE_DIR"""
 
+import atexit
 import os
 import re
+import shutil
 import subprocess
 import sys
+import tempfile
 import xml.etree.ElementTree as ET
 
 sorgenti = sys.argv[1]
@@ -22,6 +25,16 @@ METAINFO = "packaging/spartelle.metainfo.xml.in"
 MEDIA = {".jpg", ".jpeg", ".png", ".gif", ".bmp", ".xpm", ".svg", ".ico", ".webp",
          ".wav", ".ogg", ".oga", ".flac", ".mp3", ".opus"}
 errori = []
+
+# reuse leaves out what git ignores, the build trees above all; a tree that
+# is no git checkout (an unpacked archive) is looked at without them.
+if subprocess.run(["git", "-C", sorgenti, "rev-parse"], capture_output=True).returncode != 0:
+    temporanea = tempfile.mkdtemp(prefix="licenze-")
+    atexit.register(shutil.rmtree, temporanea, True)
+    copia = os.path.join(temporanea, "sorgenti")
+    shutil.copytree(sorgenti, copia, symlinks=True, ignore=lambda d, nomi: [
+        n for n in nomi if os.path.samefile(d, sorgenti) and n in ("build", "shots")])
+    sorgenti = copia
 
 r = subprocess.run(["reuse", "--root", sorgenti, "lint"], capture_output=True, text=True)
 if r.returncode != 0:
