@@ -290,6 +290,7 @@ def stato_pacchetto():
 
 
 def uguali_ai_contenuti(cartella_programma, sorgenti):
+    """The content folders beside the program hold the source tree's files, byte for byte."""
     for sotto in ("suoni", "sino", "parti"):
         sorgente = sorted(n for n in os.listdir(os.path.join(sorgenti, "content", sotto)) if n != ".gitkeep")
         posato = sorted(os.listdir(os.path.join(cartella_programma, sotto)))
@@ -354,7 +355,7 @@ def spacchetta(deb, lavoro, sorgenti):
 
 
 def file_del_pacchetto(radice):
-    """The paths the package puts on the system, as dpkg lists them."""
+    """The paths the package puts on the system: those of its unpacked tree."""
     percorsi = set()
     for cartella, sottocartelle, nomi in os.walk(radice):
         for n in sottocartelle + nomi:
