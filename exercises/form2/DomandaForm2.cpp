@@ -7,8 +7,10 @@
 
 void DomandaForm2::NuovaDomanda(FonteCasuale &caso)
 {
+    m_risposta.Ricomincia(true);
     Sfondo = ColoreCasuale(caso);
     Figura = static_cast<std::int16_t>(caso.Estrai(ListaFigure::Figure, 1));
+    m_risposta.Attendi(Numeratore(), Denominatore());
 }
 
 QString DomandaForm2::NomeFile() const { return QStringLiteral("parti/%1.jpg").arg(Figura); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/RispostaFrazione.h"
 #include "exercises/form2/ListaFigure.h"
 
 #include <QColor>
@@ -18,7 +19,8 @@ public:
     bool PreparaLista(const QString &cartella) { return m_lista.Leggi(cartella); }
     const ListaFigure &Lista() const { return m_lista; }
 
-    // Draws, in this order, the background colour and the drawing (1 to 80).
+    // Empties the answer and asks its numerator, then draws, in this order,
+    // the background colour and the drawing (1 to 80).
     void NuovaDomanda(FonteCasuale &caso);
 
     // The drawing's path relative to the content folder: «parti/7.jpg».
@@ -27,12 +29,14 @@ public:
 
     std::int16_t Numeratore() const { return m_lista.Numeratore(Figura); }
     std::int16_t Denominatore() const { return m_lista.Denominatore(Figura); }
-    bool VerificaNumeratore(double letto) const { return letto == Numeratore(); }
-    bool VerificaDenominatore(double letto) const { return letto == Denominatore(); }
+    // The fraction typed for the drawing, numerator first.
+    RispostaFrazione &Risposta() { return m_risposta; }
+    const RispostaFrazione &Risposta() const { return m_risposta; }
 
     QColor Sfondo;
     std::int16_t Figura = 1;
 
 private:
     ListaFigure m_lista;
+    RispostaFrazione m_risposta;
 };

@@ -1,9 +1,8 @@
 #include "exercises/form2/Form2.h"
 
+#include "core/Dialoghi.h"
 #include "frame/CasellaRisposta.h"
 #include "frame/CaselleFrazione.h"
-#include "core/Dialoghi.h"
-#include "core/LeggiNumero.h"
 #include "frame/RiquadroImmagine.h"
 #include "frame/Twips.h"
 
@@ -20,8 +19,8 @@ Form2::Form2(Ambiente &ambiente, Navigazione &navigazione, QWidget *parent)
     Text1 = m_caselle->Text1;
     Line1 = m_caselle->Line1;
     Text2 = m_caselle->Text2;
-    connect(m_caselle, &CaselleFrazione::InvioNumeratore, this, &Form2::VerificaNumeratore);
-    connect(m_caselle, &CaselleFrazione::InvioDenominatore, this, &Form2::VerificaDenominatore);
+    m_caselle->Segui(m_domanda.Risposta());
+    connect(m_caselle, &CaselleFrazione::Risposta, this, &Form2::Concludi);
 
     setAccessibleName(QStringLiteral("Le spartelle: osserva il disegno e scrivi la frazione"));
     Image1->setAccessibleName(QStringLiteral("disegno"));
@@ -37,25 +36,7 @@ bool Form2::Preparazione()
 
 void Form2::NuovaDomanda()
 {
-    m_caselle->Svuota(true);
     m_domanda.NuovaDomanda(Amb().caso);
     ImpostaSfondo(m_domanda.Sfondo);
     Image1->Carica(m_domanda.Percorso(Amb().cartella), m_domanda.NomeFile());
-}
-
-void Form2::VerificaNumeratore()
-{
-    if (!m_domanda.VerificaNumeratore(LeggiNumero(Text1->text()))) {
-        SequenzaErrata();
-        return;
-    }
-    m_caselle->NumeratoreAccettato();
-}
-
-void Form2::VerificaDenominatore()
-{
-    if (m_domanda.VerificaDenominatore(LeggiNumero(Text2->text())))
-        SequenzaEsatta();
-    else
-        SequenzaErrata();
 }
