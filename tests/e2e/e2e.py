@@ -5,7 +5,7 @@ On a desktop of its own (Xvfb, a session bus with the accessibility bus, a
 PulseAudio server with a null sink) the test starts the program, either as
 built or, with --pacchetto, from the .deb that CPack makes, installed with
 apt-get and started from its launcher in the path. Then, with the real mouse
-and keyboard only: title -> menu -> each exercise (one wrong and one right
+and keyboard only: title -> menu -> each exercise (two wrong and one right
 answer, then back to the menu) -> "Esci" -> "Sì", and the program must end
 with status 0. After each answer it checks what the child sees and hears:
 the face, both counts, the next question, and which WAV file reached the
@@ -218,8 +218,12 @@ class Gioco:
         self.annota_albero(es.titolo, [f])
         passo(f"{es.titolo}: entered, counts 0 and 0, sad face, question {q}")
 
-        f, img, conti = self.risposta(es, f, q, False, (0, 0))
-        es.dopo_sbaglio(self, f, q)
+        # Two wrong answers in a row: each counts, and the second finds the
+        # focus and the question where the first left them.
+        conti = (0, 0)
+        for _ in range(2):
+            f, img, conti = self.risposta(es, f, q, False, conti)
+            es.dopo_sbaglio(self, f, q)
         sfondo = self.sfondo(img, f.uno(ruolo="filler", nome="esercizio"), SFONDI_ESERCIZI, es.titolo)
         f, img, conti = self.risposta(es, f, q, True, conti)
         nuova = es.dopo_giusta(self, f, q)
