@@ -10,7 +10,9 @@ answer, then back to the menu) -> "Esci" -> "Sì", and the program must end
 with status 0. After each answer it checks what the child sees and hears:
 the face, both counts, the next question, and which WAV file reached the
 sound card. It reads the screen through the accessibility tree, as a screen
-reader does, and checks some pixels of screenshots.
+reader does, and checks some pixels of screenshots; which picture a screen
+shows it tells from the screenshot, never from the tree, where nothing may
+name it.
 
 usage: e2e.py --sorgenti DIR --lavoro DIR (--programma FILE | --pacchetto --build DIR)
 """
@@ -60,8 +62,10 @@ def passo(msg):
 class Gioco:
     def __init__(self, sessione, programma, sorgenti, lavoro, esercizi):
         import esercizi as E
+        import figure as F
         import lettore as L
         from ascolto import Orecchio
+        self.F = F
         self.L = L
         self.sessione = sessione
         self.env = sessione.ambiente()
@@ -70,7 +74,8 @@ class Gioco:
         self.schermate = os.path.join(lavoro, "schermate")
         os.makedirs(self.schermate, exist_ok=True)
         contenuti = os.path.join(sorgenti, "content")
-        self.esercizi = [classe(contenuti) for classe in E.TUTTI if classe.__name__ in esercizi]
+        self.figure = F.Figure(self.env, contenuti, lambda: self.foto())
+        self.esercizi = [classe(contenuti, self.figure) for classe in E.TUTTI if classe.__name__ in esercizi]
         self.orecchio = Orecchio(sessione, os.path.join(contenuti, "suoni"), S.SINK)
         self.volti = {RIDE: L.immagine_xpm(self.env, os.path.join(sorgenti, "risorse", "faccia_ride.xpm")),
                       TRISTE: L.immagine_xpm(self.env, os.path.join(sorgenti, "risorse", "faccia_triste.xpm"))}
@@ -157,6 +162,13 @@ class Gioco:
         if not distanze[volto.nome] < distanze[altro]:
             raise self.L.Fallito(f"the pixels show the other face: {distanze}")
 
+    def nulla_svela(self, es, f):
+        """Nothing a screen reader can read on the screen names the picture's
+        file, which would tell the answer."""
+        if es.segreto:
+            self.F.nulla_svela(f, es.segreto, es.titolo)
+            passo(f"{es.titolo}: nothing readable through AT-SPI names the picture")
+
     def passo_muto(self, azione, condizione, che_cosa):
         """An action that must change the screen without a sound, a count or a face."""
         prima = self.lettore.finestra(self._corrente.finestra)
@@ -215,6 +227,7 @@ class Gioco:
         img = self.foto()
         self.controlla_volto_pixel(img, self.volto(f))
         q = es.domanda(f)
+        self.nulla_svela(es, f)
         self.annota_albero(es.titolo, [f])
         passo(f"{es.titolo}: entered, counts 0 and 0, sad face, question {q}")
 
@@ -227,6 +240,7 @@ class Gioco:
         sfondo = self.sfondo(img, f.uno(ruolo="filler", nome="esercizio"), SFONDI_ESERCIZI, es.titolo)
         f, img, conti = self.risposta(es, f, q, True, conti)
         nuova = es.dopo_giusta(self, f, q)
+        self.nulla_svela(es, f)
         dopo = self.sfondo(img, f.uno(ruolo="filler", nome="esercizio"), SFONDI_ESERCIZI, es.titolo)
         if es.sfondo_fisso and (sfondo, dopo) != (es.sfondo_fisso, es.sfondo_fisso):
             raise L.Fallito(f"{es.titolo}: the background {sfondo}, then {dopo}, is not {es.sfondo_fisso} all along")
