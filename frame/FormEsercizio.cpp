@@ -1,13 +1,14 @@
 #include "frame/FormEsercizio.h"
 
 #include "core/Dialoghi.h"
-#include "frame/ImmagineIncorporata.h"
-#include "frame/Navigazione.h"
 #include "core/PaletteSfondi.h"
 #include "core/Punteggio.h"
-#include "frame/StileBarraMenu.h"
 #include "core/Suoni.h"
 #include "core/TestoInformazioni.h"
+#include "frame/IconaNitida.h"
+#include "frame/ImmagineIncorporata.h"
+#include "frame/Navigazione.h"
+#include "frame/StileBarraMenu.h"
 #include "frame/Twips.h"
 
 #include <QAction>
@@ -19,11 +20,10 @@
 namespace {
 QLabel *Icona(const QString &risorsa, const QString &nome, QWidget *parent)
 {
-    auto *l = new QLabel(parent);
+    auto *l = new IconaNitida(parent);
     l->setObjectName(nome);
     l->setGeometry(Twips::Rett(7200, 360, 975, 855));
     l->setPixmap(ImmagineIncorporata(risorsa));
-    l->setScaledContents(true);
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     return l;
 }
