@@ -28,3 +28,10 @@ double Ingrandimento::Fattore(const QSize &disponibile, const QSize &area)
     const double intero = std::floor(f);
     return f < intero * 1.01 ? intero : f;
 }
+
+QRect Ingrandimento::Coprente(const QRect &disponibile, double rapporto)
+{
+    if (std::abs(rapporto - std::round(rapporto)) < 1e-9)
+        return disponibile;
+    return disponibile.adjusted(0, 0, 1, 1);
+}

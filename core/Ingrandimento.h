@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QSize>
 
 // The fitted start: how much the designed screens are enlarged so that they
@@ -22,4 +23,12 @@ bool Chiesto(int argc, const char *const *argv);
 // designed pixel is exactly a square of device pixels, at the cost of at most
 // a hundredth of the size.
 double Fattore(const QSize &disponibile, const QSize &area);
+
+// The window geometry, in logical pixels, that covers the screen's available
+// area "disponibile" at "rapporto" device pixels to a logical one. At a
+// fractional ratio Qt rounds the screen's size to whole logical pixels, and
+// a window of that size may end a device pixel short of the right or bottom
+// edge, which stays black when no window manager maximises the window: one
+// logical pixel more each way covers it, the excess lying off the screen.
+QRect Coprente(const QRect &disponibile, double rapporto);
 } // namespace Ingrandimento

@@ -49,13 +49,21 @@ class Scala:
             raise Fallito(f"{che_cosa} at {rett}, expected {tuple(round(v, 1) for v in atteso)} "
                           f"(designed {disegnato} at factor {f})")
 
-    def _schermo_intero(self, finestra, che_cosa):
-        if tuple(finestra.rett) != (0, 0, self.larghezza, self.altezza):
-            raise Fallito(f"the {che_cosa} covers {finestra.rett}, not the whole "
+    def _schermo_intero(self, img, finestra, che_cosa):
+        """The window covers the screen (at a fractional factor it may stand
+        out by a logical pixel, off the screen), and the screenshot's last
+        column and row are the window's, not the bare X root's black."""
+        x, y, w, h = finestra.rett
+        if x > 0 or y > 0 or x + w < self.larghezza or y + h < self.altezza \
+                or x + w > self.larghezza + self.fattore + 1 or y + h > self.altezza + self.fattore + 1:
+            raise Fallito(f"the {che_cosa} covers {finestra.rett}, not the "
                           f"{self.larghezza}x{self.altezza} screen")
+        bordo = np.concatenate((img[:, -1], img[-1, :]))
+        if np.all(bordo == 0, axis=1).any():
+            raise Fallito(f"the {che_cosa} leaves black pixels on the screen's right or bottom edge")
 
     def titolo(self, img, finestra):
-        self._schermo_intero(finestra, "title screen")
+        self._schermo_intero(img, finestra, "title screen")
         self._misura_dai_pixel(img)
         avvio = finestra.uno(ruolo="push button", nome="Avvio")
         self._posto(avvio.rett, (0, 0), AVVIO, "«Avvio»")
@@ -110,7 +118,7 @@ class Scala:
         """An exercise screen on entry: the window on the whole screen, the
         menu bar and the designed area within it, the face in its place and
         enlarged without blur."""
-        self._schermo_intero(finestra, finestra.nome)
+        self._schermo_intero(img, finestra, finestra.nome)
         area = finestra.uno(ruolo="filler", nome="esercizio")
         ax, ay = area.rett[:2]
         if ay + AREA[1] * self.fattore > self.altezza + 1 or ax + AREA[0] * self.fattore > self.larghezza + 1:
