@@ -17,8 +17,9 @@ QSize AreaDisegnata();
 bool Chiesto(int argc, const char *const *argv);
 
 // The largest uniform factor at which "area" fits within "disponibile"
-// (both in the same pixels: the screen's logical ones at its own scale). Never below 1: a screen smaller than the design
-// gets the design as it is, as the plain start does. A factor that lies just
+// (both in the same pixels: the screen's logical ones at its own scale).
+// Never below 1: a screen smaller than the design gets the design as it is,
+// as the plain start does. A factor that lies just
 // above a whole number (within 1 %) becomes that number, so that each
 // designed pixel is exactly a square of device pixels, at the cost of at most
 // a hundredth of the size.
