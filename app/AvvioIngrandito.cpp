@@ -16,12 +16,18 @@ double AvvioIngrandito::FattoreSchermo()
     if (!schermo)
         return 1.0;
     // The exercise screens put a one-row menu bar above the designed area.
+    // It is measured as drawn in the window; asking the desktop for a global
+    // menu bar instead would open the session bus, whose connection Qt then
+    // never frees once this probe application is gone.
+    const bool senzaNativa = QCoreApplication::testAttribute(Qt::AA_DontUseNativeMenuBar);
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar, true);
     QMenuBar barra;
     auto *stile = new StileBarraMenu;
     stile->setParent(&barra);
     barra.setStyle(stile);
     barra.addAction(QStringLiteral("Esci"));
     const QSize area = Ingrandimento::AreaDisegnata() + QSize(0, barra.sizeHint().height());
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar, senzaNativa);
     return Ingrandimento::Fattore(schermo->availableGeometry().size(), area);
 }
 

@@ -99,6 +99,7 @@ class TestIngrandita : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
     void celleSenzaFessure_data();
@@ -134,6 +135,8 @@ void TestIngrandita::initTestCase()
     QVERIFY(img.save(Percorso(QStringLiteral("sino/s1.jpg")), "JPG"));
     m_tocco = QTest::createTouchDevice();
 }
+
+void TestIngrandita::cleanupTestCase() { delete m_tocco; }
 
 void TestIngrandita::init()
 {
