@@ -9,7 +9,7 @@ system is left as it was; apt-get only simulates the install, to show that
 the dependencies resolve. Run as root (as in CI), the test then also installs
 the package for real, starts it from the path, and purges it again, unless
 le-spartelle was installed already. Then, with the real mouse
-and keyboard only: title -> menu -> each exercise (one wrong and one right
+and keyboard only: title -> menu -> each exercise (two wrong and one right
 answer, then back to the menu) -> "Esci" -> "Sì", and the program must end
 with status 0. After each answer it checks what the child sees and hears:
 the face, both counts, the next question, and which WAV file reached the
@@ -64,9 +64,10 @@ def passo(msg):
 
 
 class Gioco:
-    def __init__(self, sessione, programma, sorgenti, lavoro, esercizi):
+    def __init__(self, sessione, programma, sorgenti, lavoro, esercizi, argomenti=(), fattore=1):
         import esercizi as E
         import figure as F
+        from ingrandita import Scala
         import lettore as L
         from ascolto import Orecchio
         self.F = F
@@ -83,15 +84,17 @@ class Gioco:
         self.orecchio = Orecchio(sessione, os.path.join(contenuti, "suoni"), S.SINK)
         self.volti = {RIDE: L.immagine_xpm(self.env, os.path.join(sorgenti, "risorse", "faccia_ride.xpm")),
                       TRISTE: L.immagine_xpm(self.env, os.path.join(sorgenti, "risorse", "faccia_triste.xpm"))}
+        self.scala = Scala(fattore, sessione.larghezza, sessione.altezza,
+                           L.immagine_xpm(self.env, os.path.join(sorgenti, "risorse", "figura.xpm")))
         self.programma = programma
-        self.processo = sessione.avvia("programma", [programma])
-        self.lettore = L.Lettore("Le spartelle", self.processo.pid)
+        self.processo = sessione.avvia("programma", [programma, *argomenti])
+        self.lettore = L.Lettore("Le spartelle", self.processo.pid, fattore)
         self.alberi = []
 
     # -- looking -----------------------------------------------------------
     def foto(self, nome=None):
         png = os.path.join(self.schermate, nome + ".png") if nome else None
-        return self.L.schermata(self.env, S.LARGHEZZA, S.ALTEZZA, png)
+        return self.L.schermata(self.env, self.sessione.larghezza, self.sessione.altezza, png)
 
     def annota_albero(self, titolo, finestre):
         self.alberi.append(f"== {titolo}\n" + "\n".join(f.mostra() for f in finestre))
@@ -112,6 +115,7 @@ class Gioco:
             raise L.Fallito("«Avvio» has not the focus on the title screen")
         img = self.foto("titolo")
         self.sfondo(img, f, SFONDI_MENU, "title screen")
+        self.scala.titolo(img, f)
         self.annota_albero("title screen", [f])
         passo("title screen read through the accessibility tree")
         self.doppio_clic_su_avvio(avvio)
@@ -119,7 +123,7 @@ class Gioco:
     def a_tutto_schermo(self, f):
         """The screen covers the whole desktop, with no frame, and has the
         keyboard: with a window manager as on the bare X server."""
-        if tuple(f.rett) != (0, 0, S.LARGHEZZA, S.ALTEZZA):
+        if tuple(f.rett) != (0, 0, self.sessione.larghezza, self.sessione.altezza):
             raise self.L.Fallito(f"{f.nome!r} lies at {f.rett}, not over the whole screen")
         self.lettore.aspetta(lambda fs: len(fs) == 1 and fs[0].nome == f.nome and fs[0].attiva,
                              f"{f.nome!r} to be the active window")
@@ -255,13 +259,18 @@ class Gioco:
                 raise L.Fallito(f"{es.titolo}: no menu item {voce!r}")
         img = self.foto()
         self.controlla_volto_pixel(img, self.volto(f))
+        self.scala.esercizio(img, f, self.volto(f), self.volti[self.volto(f).nome])
         q = es.domanda(f)
         self.nulla_svela(es, f)
         self.annota_albero(es.titolo, [f])
         passo(f"{es.titolo}: entered, counts 0 and 0, sad face, question {q}")
 
-        f, img, conti = self.risposta(es, f, q, False, (0, 0))
-        es.dopo_sbaglio(self, f, q)
+        # Two wrong answers in a row: each counts, and the second finds the
+        # focus and the question where the first left them.
+        conti = (0, 0)
+        for _ in range(2):
+            f, img, conti = self.risposta(es, f, q, False, conti)
+            es.dopo_sbaglio(self, f, q)
         sfondo = self.sfondo(img, f.uno(ruolo="filler", nome="esercizio"), SFONDI_ESERCIZI, es.titolo)
         f, img, conti = self.risposta(es, f, q, True, conti)
         nuova = es.dopo_giusta(self, f, q)
@@ -515,6 +524,10 @@ def main():
     a.add_argument("--build")
     a.add_argument("--esercizi", default="Form1,Form2,Form3,Form4,Form5",
                    help="the exercise screens to play")
+    a.add_argument("--schermo", default=f"{S.LARGHEZZA}x{S.ALTEZZA}", help="the screen's size, WxH")
+    a.add_argument("--ingrandita", action="store_true", help="play the fitted start")
+    a.add_argument("--fattore", type=float, default=1.0,
+                   help="the factor the screens must be drawn at")
     a.add_argument("--gestore-finestre", choices=["openbox"],
                    help="a window manager on the desktop; none by default, the bare X server")
     args = a.parse_args()
@@ -531,7 +544,8 @@ def main():
     signal.signal(signal.SIGTERM, lambda *_: sys.exit("stopped from outside"))
     signal.alarm(TEMPO_MASSIMO)
 
-    s = S.Sessione(args.lavoro)
+    larghezza, altezza = (int(v) for v in args.schermo.split("x"))
+    s = S.Sessione(args.lavoro, larghezza, altezza)
     togli = None
     inizio = time.monotonic()
     lucchetto = None
@@ -544,7 +558,8 @@ def main():
         passo(f"desktop up on {s.env['DISPLAY']}"
               + (f" with {args.gestore_finestre}" if args.gestore_finestre else "")
               + ", session bus, accessibility bus, sound server")
-        Gioco(s, programma, args.sorgenti, args.lavoro, args.esercizi.split(",")).gioca()
+        Gioco(s, programma, args.sorgenti, args.lavoro, args.esercizi.split(","),
+              ["--ingrandita"] if args.ingrandita else [], args.fattore).gioca()
         if args.pacchetto and os.geteuid() != 0:
             passo("real install skipped: it needs root (the unpacked package has been played)")
         elif args.pacchetto and stato_pacchetto() == "installed":
