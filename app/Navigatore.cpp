@@ -69,7 +69,7 @@ void Navigatore::Passa(QWidget *nuovo, QWidget *daChiudere)
     m_aperto = nuovo;
     MostraATuttoSchermo(nuovo);
     // A double click on what opened this screen must not act on it.
-    GuardiaDoppioClic::Arma(nuovo);
+    GuardiaDoppioClic::Arma(nuovo, daChiudere);
     if (daChiudere && daChiudere != nuovo)
         daChiudere->close();
 }

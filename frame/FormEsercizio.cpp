@@ -131,7 +131,7 @@ void FormEsercizio::DomandaSeguente()
 {
     NuovaDomanda();
     // A double click on the right answer must not answer the new question.
-    GuardiaDoppioClic::Arma(this);
+    GuardiaDoppioClic::Arma(this, this);
 }
 
 void FormEsercizio::TornaAlMenu() { m_navigazione.VaiAlMenu(this); }

@@ -21,14 +21,18 @@ GuardiaDoppioClic *GuardiaDoppioClic::Istanza()
     return istanza;
 }
 
-void GuardiaDoppioClic::Arma(QWidget *schermo)
+void GuardiaDoppioClic::Arma(QWidget *schermo, QWidget *origine)
 {
     GuardiaDoppioClic *g = Istanza();
     g->m_schermo = schermo ? schermo->window() : nullptr;
     g->m_armataDal = g->m_ultimoClic;
-    // No click seen yet, none to guard against: the program has just
-    // started, and the first screen opened by itself.
-    g->m_armata = g->m_schermo && g->m_clicVisto;
+    // No click on the origin, none to guard against: the screen came by the
+    // keyboard, or the program has just started.
+    const QWidget *da = origine ? origine->window() : nullptr;
+    g->m_armata = false;
+    for (const QPointer<QWidget> &w : std::as_const(g->m_finestreUltimoClic))
+        if (da && w == da)
+            g->m_armata = g->m_schermo != nullptr;
 }
 
 bool GuardiaDoppioClic::SulloSchermo(QObject *oggetto) const
@@ -55,7 +59,7 @@ bool GuardiaDoppioClic::eventFilter(QObject *oggetto, QEvent *evento)
             m_rilasciDaScartare &= ~int(e->button());
             return true;
         }
-        Ricorda(e->timestamp());
+        Ricorda(oggetto, e->timestamp());
         return false;
     }
 
@@ -70,12 +74,19 @@ bool GuardiaDoppioClic::eventFilter(QObject *oggetto, QEvent *evento)
     }
     // A press that passes ends any wait for a release that never came.
     m_rilasciDaScartare &= ~int(e->button());
-    Ricorda(e->timestamp());
+    Ricorda(oggetto, e->timestamp());
     return false;
 }
 
-void GuardiaDoppioClic::Ricorda(unsigned long timestamp)
+void GuardiaDoppioClic::Ricorda(QObject *oggetto, unsigned long timestamp)
 {
     m_ultimoClic = timestamp;
-    m_clicVisto = true;
+    // The widget under the mouse tells the window; the event on the window
+    // itself comes first, and the widget's after it.
+    if (!oggetto->isWidgetType())
+        return;
+    m_finestreUltimoClic.clear();
+    for (QWidget *w = static_cast<QWidget *>(oggetto)->window(); w;
+         w = w->parentWidget() ? w->parentWidget()->window() : nullptr)
+        m_finestreUltimoClic << w;
 }

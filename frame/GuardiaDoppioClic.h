@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
@@ -7,19 +8,22 @@ class QWidget;
 
 // Keeps the second click of a double click off whatever the first one
 // brought up. Once a screen is armed (it has just been opened, or it has
-// just shown a new question), mouse presses on it within the platform's
-// double-click interval of the last mouse event before the arming are
-// dropped, each with its release. Keys pass: a child typing fast loses
-// nothing. Times are the events' own timestamps, so a screen that is slow to
-// open does not stretch the interval, and a click made well after the
-// interval counts even when it waited in the queue.
+// just shown a new question, because of a click on the screen named as the
+// origin), mouse presses on it within the platform's double-click interval
+// of that click are dropped, each with its release. Keys pass: a child
+// typing fast loses nothing. Times are the events' own timestamps, so a
+// screen that is slow to open does not stretch the interval, and a click
+// made well after the interval counts even when it waited in the queue.
 class GuardiaDoppioClic : public QObject
 {
     Q_OBJECT
 public:
-    // Arms the guard for "schermo" from the mouse event seen last. Only one
-    // screen is armed at a time: there is only one open.
-    static void Arma(QWidget *schermo);
+    // Arms the guard for "schermo" when the mouse event seen last was a
+    // click on "origine" (or on a message box of it): the click that brought
+    // "schermo" up. A screen that came up by the keyboard, or by the program
+    // itself, is not armed. Only one screen is armed at a time: there is only
+    // one open.
+    static void Arma(QWidget *schermo, QWidget *origine);
 
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
 
@@ -27,13 +31,16 @@ private:
     GuardiaDoppioClic();
     static GuardiaDoppioClic *Istanza();
     bool SulloSchermo(QObject *oggetto) const;
-    void Ricorda(unsigned long timestamp);
+    void Ricorda(QObject *oggetto, unsigned long timestamp);
 
     QPointer<QWidget> m_schermo;
     // Timestamp of the last mouse press or release, and the arming's.
     unsigned long m_ultimoClic = 0;
     unsigned long m_armataDal = 0;
-    bool m_clicVisto = false;
+    // The window the last click fell on, and the windows it belongs to (a
+    // message box belongs to its screen), as they were then: a box is gone
+    // by the time its answer opens a screen.
+    QList<QPointer<QWidget>> m_finestreUltimoClic;
     bool m_armata = false;
     // Buttons whose press was dropped: their release is dropped too.
     int m_rilasciDaScartare = 0;

@@ -43,6 +43,7 @@ private slots:
     void rispostaSbagliataContaDueVolte();
     void tastoSubitoDopo();
     void cellaCambiaAOgniClic();
+    void schermoNonApertoDaUnClic();
 
 private:
     // The first click's release falls at m_t0 + 1; the clock only goes on.
@@ -183,6 +184,27 @@ void TestDoppioClic::cellaCambiaAOgniClic()
     QVERIFY(cella->Colore() != bianco);
     ClicAlle(cella, m_t0 + 1100);
     QCOMPARE(cella->Colore(), bianco);
+}
+
+void TestDoppioClic::schermoNonApertoDaUnClic()
+{
+    // A click on one screen, then a screen opened by something else than a
+    // click on the screen it replaces (here the program; the keyboard, for
+    // a child): a click on it counts at once, however soon.
+    auto *f1 = qobject_cast<Form1 *>(m_banco->ApriEsercizio(1));
+    QVERIFY(f1);
+    ClicAlle(f1->Domanda().PartiUguali ? f1->Command2 : f1->Command1, m_t0);
+    QCOMPARE(f1->EtichettaErrati->text(), QStringLiteral(" 1"));
+    auto *f4 = qobject_cast<Form4 *>(m_banco->ApriEsercizio(4));
+    QVERIFY(f4);
+    CellaForm4 *cella = nullptr;
+    for (CellaForm4 *c : f4->Label4)
+        if (!cella && c->isVisibleTo(f4))
+            cella = c;
+    QVERIFY(cella);
+    const QColor bianco = cella->Colore();
+    ClicAlle(cella, m_t0 + 100);
+    QVERIFY(cella->Colore() != bianco);
 }
 
 QTEST_MAIN(TestDoppioClic)
