@@ -152,6 +152,23 @@ void Aspetta(int ms)
     QTimer::singleShot(ms, &giro, &QEventLoop::quit);
     giro.exec();
 }
+
+// Runs the event loop, as the program does between answers (QTest::qWaitFor
+// sleeps between its turns, which would hold up a player that starts its
+// sound from the event loop), until "fatto" or for at most "ms".
+bool AspettaChe(const std::function<bool()> &fatto, int ms)
+{
+    QEventLoop giro;
+    QTimer controllo;
+    QObject::connect(&controllo, &QTimer::timeout, &giro, [&] {
+        if (fatto())
+            giro.quit();
+    });
+    controllo.start(1);
+    QTimer::singleShot(ms, &giro, &QEventLoop::quit);
+    giro.exec();
+    return fatto();
+}
 }
 
 class BenchSuono : public QObject
@@ -191,10 +208,6 @@ void BenchSuono::suona()
 {
     QFETCH(bool, qt);
     auto r = Crea(qt, m_percorsi);
-    QElapsedTimer t;
-    t.start();
-    r->Suona(m_percorsi.at(0));
-    qInfo("first Suona: %.3f ms", double(t.nsecsElapsed()) / 1e6);
     int k = 0;
     QBENCHMARK { r->Suona(m_percorsi.at(k++ % m_percorsi.size())); }
 }
@@ -204,22 +217,28 @@ void BenchSuono::latenza()
     QFETCH(bool, qt);
     auto r = Crea(qt, m_percorsi);
     Orecchio orecchio;
-    if (!QTest::qWaitFor([&] { return orecchio.Pronto(); }, 3000))
+    if (!AspettaChe([&] { return orecchio.Pronto(); }, 3000))
         QSKIP("no sound server to listen to");
-    Aspetta(300);
+    // One sound first, not counted: the sink still holds what it rendered
+    // ahead before anyone listened.
+    r->Suona(m_percorsi.at(0));
+    Aspetta(2500);
     QList<double> ritardi;
     for (int i = 0; i < 15; ++i) {
         orecchio.Azzera();
         const double prima = Adesso();
         r->Suona(m_percorsi.at(i % m_percorsi.size()));
-        if (QTest::qWaitFor([&] { return orecchio.Primo() >= 0; }, 2000))
+        if (AspettaChe([&] { return orecchio.Primo() >= 0; }, 2000))
             ritardi << orecchio.Primo() - prima;
         Aspetta(1100);
     }
     std::sort(ritardi.begin(), ritardi.end());
     QVERIFY(!ritardi.isEmpty());
-    qInfo("answer to sink: median %.1f ms, min %.1f, max %.1f (%d of 15 heard)", ritardi.at(ritardi.size() / 2),
-          ritardi.first(), ritardi.last(), int(ritardi.size()));
+    QStringList tutti;
+    for (double d : ritardi)
+        tutti << QString::number(d, 'f', 1);
+    qInfo("answer to sink: median %.1f ms, min %.1f, max %.1f (%d of 15 heard: %s)", ritardi.at(ritardi.size() / 2),
+          ritardi.first(), ritardi.last(), int(ritardi.size()), qPrintable(tutti.join(' ')));
 }
 
 void BenchSuono::dopoRaffica()
