@@ -7,6 +7,8 @@
 
 #include <canberra.h>
 
+#include <cstdint>
+
 namespace {
 // All of the player's sounds share one id, so that cancelling it stops
 // whichever is playing.
