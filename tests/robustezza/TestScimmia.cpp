@@ -7,6 +7,7 @@
 #include "Scimmia.h"
 
 #include "app/FormMenu.h"
+#include "core/LeggiNumero.h"
 #include "core/Palette16.h"
 #include "exercises/form1/Form1.h"
 #include "exercises/form2/Form2.h"
@@ -17,7 +18,6 @@
 #include "exercises/form5/Form5.h"
 #include "frame/CasellaRisposta.h"
 #include "frame/FormEsercizio.h"
-#include "core/LeggiNumero.h"
 #include "frame/Pulsante.h"
 #include "frame/RiquadroImmagine.h"
 
@@ -402,7 +402,7 @@ struct RegoleForm3 : RegoleDueCaselle
         if (s.Testo(g->Label3) != d.Nome())
             return QStringLiteral("Label3 shows \"%1\" for \"%2\"").arg(s.Testo(g->Label3), d.Nome());
         const bool denominatore = s.Abilitato(g->Text2);
-        if (denominatore != (d.StatoDomanda() == DomandaForm3::Stato::AttesaDenominatore))
+        if (denominatore != (d.Risposta().StatoRisposta() == RispostaFrazione::Stato::AttesaDenominatore))
             return QStringLiteral("the boxes do not follow the question's state");
         if (s.Sfondo(f->centralWidget()) != d.Sfondo)
             return QStringLiteral("the background is not the question's");
