@@ -24,7 +24,7 @@ public:
             VisibiliAllaChiusura = Banco::SchermiVisibili().size();
         return QObject::eventFilter(o, e);
     }
-    int VisibiliAllaChiusura = -1;
+    qsizetype VisibiliAllaChiusura = -1;
 };
 }
 

@@ -36,7 +36,7 @@ void TestRiscaldaSchermi::nessunaTraccia()
         banco.Registra(int(i) + 1, esercizi[i]);
     banco.punteggio.AggiungiEsatto();
     banco.punteggio.AggiungiErrato();
-    const int finestre = QApplication::topLevelWidgets().size();
+    const qsizetype finestre = QApplication::topLevelWidgets().size();
 
     RiscaldaSchermi riscalda(banco.ambiente, banco.navigatore, esercizi);
     riscalda.Avvia();

@@ -65,7 +65,7 @@ void TestCornice::invioSoloAlRilascio()
         const bool premuto = c.toUpper() == QLatin1Char('P');
         const bool ripetuto = c.isLower();
         QKeyEvent e = Tasto(premuto ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key(tasto), ripetuto);
-        const int prima = spia.count();
+        const qsizetype prima = spia.count();
         QApplication::sendEvent(&casella, &e);
         // A press never confirms anything.
         if (premuto)
