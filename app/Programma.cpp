@@ -4,11 +4,11 @@
 #include "app/Esercizi.h"
 #include "app/Navigatore.h"
 #include "app/RiscaldaSchermi.h"
-#include "frame/DialoghiQt.h"
 #include "core/GeneratoreCasuale.h"
 #include "core/Punteggio.h"
 #include "core/RiproduttoreDifferito.h"
 #include "core/Suoni.h"
+#include "frame/DialoghiQt.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,13 +1,13 @@
 #include "frame/FormEsercizio.h"
 
 #include "core/Dialoghi.h"
-#include "frame/ImmagineIncorporata.h"
-#include "frame/Navigazione.h"
 #include "core/PaletteSfondi.h"
 #include "core/Punteggio.h"
-#include "frame/StileBarraMenu.h"
 #include "core/Suoni.h"
 #include "core/TestoInformazioni.h"
+#include "frame/ImmagineIncorporata.h"
+#include "frame/Navigazione.h"
+#include "frame/StileBarraMenu.h"
 #include "frame/Twips.h"
 
 #include <QAction>

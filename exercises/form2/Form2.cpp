@@ -1,9 +1,9 @@
 #include "exercises/form2/Form2.h"
 
-#include "frame/CasellaRisposta.h"
-#include "frame/CaselleFrazione.h"
 #include "core/Dialoghi.h"
 #include "core/LeggiNumero.h"
+#include "frame/CasellaRisposta.h"
+#include "frame/CaselleFrazione.h"
 #include "frame/RiquadroImmagine.h"
 #include "frame/Twips.h"
 

@@ -1,11 +1,11 @@
 #include "exercises/form4/Form4.h"
 
+#include "core/LeggiNumero.h"
 #include "core/Palette16.h"
 #include "exercises/form4/CellaForm4.h"
 #include "frame/CasellaRisposta.h"
 #include "frame/CaselleFrazione.h"
 #include "frame/EtichettaBianca.h"
-#include "core/LeggiNumero.h"
 #include "frame/Pulsante.h"
 #include "frame/Twips.h"
 

@@ -1,9 +1,9 @@
 #include "exercises/form5/Form5.h"
 
-#include "frame/CasellaRisposta.h"
-#include "frame/EtichettaBianca.h"
 #include "core/FonteCasuale.h"
 #include "core/LeggiNumero.h"
+#include "frame/CasellaRisposta.h"
+#include "frame/EtichettaBianca.h"
 #include "frame/Twips.h"
 
 #include <QLabel>

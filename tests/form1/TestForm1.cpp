@@ -1,7 +1,7 @@
 #include "Banco.h"
 
-#include "exercises/form1/Form1.h"
 #include "core/PaletteSfondi.h"
+#include "exercises/form1/Form1.h"
 #include "frame/Pulsante.h"
 #include "frame/RiquadroImmagine.h"
 

@@ -1,9 +1,9 @@
 #include "Banco.h"
 
 #include "app/FormMenu.h"
+#include "core/PaletteSfondi.h"
 #include "exercises/form2/Form2.h"
 #include "frame/CasellaRisposta.h"
-#include "core/PaletteSfondi.h"
 #include "frame/RiquadroImmagine.h"
 
 #include <QAction>

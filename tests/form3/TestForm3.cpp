@@ -1,11 +1,11 @@
 #include "Banco.h"
 
 #include "app/Programma.h"
+#include "core/PaletteSfondi.h"
 #include "exercises/form3/EtichettaNome.h"
 #include "exercises/form3/Form3.h"
 #include "frame/CasellaRisposta.h"
 #include "frame/Linea.h"
-#include "core/PaletteSfondi.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,7 +1,7 @@
 #include "FonteCopione.h"
 
-#include "exercises/form4/DomandaForm4.h"
 #include "core/PaletteSfondi.h"
+#include "exercises/form4/DomandaForm4.h"
 
 #include <QTest>
 

@@ -2,11 +2,11 @@
 
 #include "app/FormMenu.h"
 #include "core/Palette16.h"
+#include "core/PaletteSfondi.h"
 #include "exercises/form4/CellaForm4.h"
 #include "exercises/form4/Form4.h"
 #include "frame/CasellaRisposta.h"
 #include "frame/Linea.h"
-#include "core/PaletteSfondi.h"
 #include "frame/Pulsante.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "FonteCopione.h"
-#include "core/Palette16.h"
 #include "core/GeneratoreCasuale.h"
+#include "core/Palette16.h"
 #include "core/PaletteSfondi.h"
 
 #include <QMap>

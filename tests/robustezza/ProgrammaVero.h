@@ -7,8 +7,8 @@
 #include "core/Ambiente.h"
 #include "core/GeneratoreCasuale.h"
 #include "core/Punteggio.h"
-#include "suono/RiproduttoreQt.h"
 #include "core/Suoni.h"
+#include "suono/RiproduttoreQt.h"
 
 #include <QObject>
 #include <QStringList>

@@ -7,6 +7,7 @@
 #include "Scimmia.h"
 
 #include "app/FormMenu.h"
+#include "core/LeggiNumero.h"
 #include "core/Palette16.h"
 #include "exercises/form1/Form1.h"
 #include "exercises/form2/Form2.h"
@@ -17,7 +18,6 @@
 #include "exercises/form5/Form5.h"
 #include "frame/CasellaRisposta.h"
 #include "frame/FormEsercizio.h"
-#include "core/LeggiNumero.h"
 #include "frame/Pulsante.h"
 #include "frame/RiquadroImmagine.h"
 

@@ -4,8 +4,8 @@
 // measures only the way out for a machine with no audio device.
 //
 //   QT_QPA_PLATFORM=offscreen build/default/tools/bench/BenchSuono -median 9
-#include "suono/RiproduttoreQt.h"
 #include "core/Suoni.h"
+#include "suono/RiproduttoreQt.h"
 
 #include <QElapsedTimer>
 #include <QSoundEffect>
