@@ -12,7 +12,7 @@ pacchetti=(
   pulseaudio pulseaudio-utils
   dpkg-dev file desktop-file-utils appstream
   libxcb1-dev libxcb-damage0-dev
-  clang libclang-rt-dev
+  clang libclang-rt-dev clang-format
 )
 
 mancanti=()
