@@ -1,4 +1,5 @@
 #include "ControlloWav.h"
+
 #include <cstdlib>
 
 namespace {
