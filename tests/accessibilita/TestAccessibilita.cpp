@@ -47,11 +47,7 @@ private:
 void TestAccessibilita::init()
 {
     m_banco = std::make_unique<Banco>();
-    m_banco->Registra(1, [](Ambiente &a, Navigazione &nav) { return new Form1(a, nav); });
-    m_banco->Registra(2, [](Ambiente &a, Navigazione &nav) { return new Form2(a, nav); });
-    m_banco->Registra(3, [](Ambiente &a, Navigazione &nav) { return new Form3(a, nav); });
-    m_banco->Registra(4, [](Ambiente &a, Navigazione &nav) { return new Form4(a, nav); });
-    m_banco->Registra(5, [](Ambiente &a, Navigazione &nav) { return new Form5(a, nav); });
+    m_banco->RegistraEsercizi();
 }
 
 void TestAccessibilita::cleanup()
@@ -164,7 +160,7 @@ void TestAccessibilita::disegnoDescritto()
     QFETCH(QString, descrizione);
     if (!cartella.isEmpty()) {
         m_banco = std::make_unique<Banco>(cartella);
-        m_banco->Registra(1, [](Ambiente &a, Navigazione &nav) { return new Form1(a, nav); });
+        m_banco->RegistraEsercizi();
     }
     m_banco->caso.AccodaEstrai(14, 1, 1); // the menu's background
     m_banco->caso.AccodaEstrai(18, 1, 1); // the screen's background
