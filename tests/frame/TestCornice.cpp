@@ -9,9 +9,11 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QSoundEffect>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 // The frame's own widgets: the answer box that confirms on the release of
 // Enter, the button that clicks once however long Enter is held, the real
@@ -26,6 +28,7 @@ private slots:
     void domandaVera_data();
     void domandaVera();
     void informazioneVera();
+    void riproduttoreSenzaFile_data();
     void riproduttoreSenzaFile();
 
 private:
@@ -145,24 +148,56 @@ void TestCornice::informazioneVera()
     QVERIFY(visto);
 }
 
+// A file the player cannot play is silence: no effect is made for it, when
+// the player is made or when the file is asked for (so no audio stream opens
+// and Qt is never left loading a damaged file), and asking to play never runs
+// the event loop, so the call returns without waiting on the audio device.
+void TestCornice::riproduttoreSenzaFile_data()
+{
+    QTest::addColumn<QByteArray>("contenuto"); // what the file holds; empty: no file at all
+    QTest::addColumn<bool>("elencato");        // among the files the player was made with
+
+    QTest::newRow("missing") << QByteArray() << true;
+    QTest::newRow("header only, cut short") << QByteArray("RIFF\0\0\0\0WAVEjunk", 16) << true;
+    QTest::newRow("empty file") << QByteArray("", 0) << true;
+    QTest::newRow("text named .wav") << QByteArray("non sono un suono\n") << true;
+    QTest::newRow("good file never loaded") << QByteArray("-") << false;
+}
+
 void TestCornice::riproduttoreSenzaFile()
 {
+    QFETCH(QByteArray, contenuto);
+    QFETCH(bool, elencato);
     QTemporaryDir cartella;
-    const QString rotto = cartella.filePath(QStringLiteral("rotto.wav"));
-    QFile f(rotto);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("RIFF\0\0\0\0WAVEjunk", 16);
-    f.close();
-    RiproduttoreQt r({cartella.filePath(QStringLiteral("manca.wav")), rotto});
-    // Missing, damaged and never-loaded files are silence, and playing
-    // returns at once whatever the audio device does.
-    for (int i = 0; i < 3; ++i) {
-        r.Suona(cartella.filePath(QStringLiteral("manca.wav")));
-        r.Suona(rotto);
-        r.Suona(QStringLiteral("/non/esiste.wav"));
+    const QString buono = QStringLiteral(SPARTELLE_SORGENTI "/content/suoni/no.wav");
+    QString percorso = cartella.filePath(QStringLiteral("suono.wav"));
+    if (contenuto == "-") {
+        percorso = QStringLiteral(SPARTELLE_SORGENTI "/content/suoni/si1.wav");
+    } else if (!contenuto.isNull()) {
+        QFile f(percorso);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(contenuto);
     }
-    QTest::qWait(50);
-    r.Suona(rotto);
+    QStringList percorsi{buono};
+    if (elencato)
+        percorsi << percorso;
+    RiproduttoreQt r(percorsi);
+    // Only the good file has its effects.
+    const QList<QSoundEffect *> effetti = r.findChildren<QSoundEffect *>();
+    QCOMPARE(effetti.size(), RiproduttoreQt::EffettiPerFile);
+    for (QSoundEffect *e : effetti)
+        QCOMPARE(e->source(), QUrl::fromLocalFile(buono));
+
+    for (int i = 0; i < 3; ++i) {
+        bool ciclo = false;
+        QTimer::singleShot(0, this, [&] { ciclo = true; });
+        r.Suona(buono);
+        r.Suona(percorso);
+        QVERIFY2(!ciclo, "the player ran the event loop while asked to play");
+        QCoreApplication::processEvents();
+        QVERIFY(ciclo);
+    }
+    QCOMPARE(r.findChildren<QSoundEffect *>(), effetti);
 }
 
 QTEST_MAIN(TestCornice)
