@@ -4,11 +4,14 @@
 // equal parts and coloured parts as its record of the list says.
 
 #include "AnalisiParti.h"
+#include "CriteriFigure.h"
 #include "ListaFrazioni.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QSet>
 #include <QtTest>
 
@@ -17,8 +20,6 @@ namespace {
 const QString Contenuti = QStringLiteral(SPARTELLE_CONTENUTI);
 constexpr int Figure = 35; // in each of the two sets of "sino"
 constexpr int Disegni = 80;
-constexpr double TolleranzaUguali = 1.03;
-constexpr double MinimoDiverse = 1.15;
 
 QByteArray LeggiTutto(const QString &percorso)
 {
@@ -50,6 +51,32 @@ bool Carica(const QString &percorso, QImage &img, QString &errore)
     return true;
 }
 
+// A picture made here, as the content files are made: a rectangle cut by one
+// upright line into a left part rapporto times the right one (no line when
+// rapporto is 0), drawn with dark lines 4 pixels wide on 540 pixels and
+// passed through JPEG.
+QImage Provino(double rapporto)
+{
+    QImage img(540, 540, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF unita(60, 120, 420, 300);
+    p.fillRect(unita, QColor(170, 208, 250));
+    p.setPen(QPen(QColor(28, 28, 32), 4.0));
+    if (rapporto > 0) {
+        const double x = unita.left() + unita.width() * rapporto / (1 + rapporto);
+        p.drawLine(QPointF(x, unita.top()), QPointF(x, unita.bottom()));
+    }
+    p.drawRect(unita);
+    p.end();
+    QByteArray dati;
+    QBuffer b(&dati);
+    b.open(QIODevice::WriteOnly);
+    img.save(&b, "jpeg", 90);
+    return QImage::fromData(dati, "jpeg");
+}
+
 } // namespace
 
 class TestContenuti : public QObject
@@ -57,14 +84,53 @@ class TestContenuti : public QObject
     Q_OBJECT
 
 private slots:
+    void criteri_data();
+    void criteri();
     void cartelle_data();
     void cartelle();
     void lista();
     void sino_data();
     void sino();
+    void quasiUguali();
     void parti_data();
     void parti();
 };
+
+void TestContenuti::criteri_data()
+{
+    QTest::addColumn<bool>("uguali");
+    QTest::addColumn<double>("rapporto");
+    QTest::addColumn<bool>("accettata");
+    QTest::addColumn<bool>("quasi");
+    QTest::newRow("equal: two halves") << true << 1.0 << true << false;
+    QTest::newRow("equal: 1.10 passed for halves") << true << 1.10 << false << false;
+    QTest::newRow("unequal: two halves") << false << 1.0 << false << false;
+    QTest::newRow("unequal: no cut at all") << false << 0.0 << false << false;
+    QTest::newRow("unequal: 1.30, looks equal") << false << 1.30 << false << false;
+    QTest::newRow("unequal: 1.37, just under the floor") << false << 1.37 << false << false;
+    QTest::newRow("unequal: 1.45, a near miss") << false << 1.45 << true << true;
+    QTest::newRow("unequal: 1.55, a near miss") << false << 1.55 << true << true;
+    QTest::newRow("unequal: 1.65, neither") << false << 1.65 << false << false;
+    QTest::newRow("unequal: 2, plain") << false << 2.0 << true << false;
+}
+
+// The verifier on pictures made for the purpose: what it measures is what was
+// drawn, and it takes or refuses each as the set's rules say.
+void TestContenuti::criteri()
+{
+    QFETCH(bool, uguali);
+    QFETCH(double, rapporto);
+    QFETCH(bool, accettata);
+    QFETCH(bool, quasi);
+    const AnalisiParti a(Provino(rapporto));
+    const QString difetto = CriteriFigure::Difetto(a, uguali);
+    if (rapporto > 0) {
+        QCOMPARE(a.Parti.size(), 2);
+        QVERIFY2(qAbs(a.Rapporto() - qMax(rapporto, 1 / rapporto)) < 0.02, qPrintable(a.Descrivi()));
+    }
+    QVERIFY2(difetto.isEmpty() == accettata, qPrintable(difetto.isEmpty() ? a.Descrivi() : difetto));
+    QCOMPARE(CriteriFigure::QuasiUguale(a.Rapporto()), quasi);
+}
 
 void TestContenuti::cartelle_data()
 {
@@ -129,16 +195,27 @@ void TestContenuti::sino()
     QImage img;
     QString errore;
     QVERIFY2(Carica(Contenuti + QLatin1Char('/') + file, img, errore), qPrintable(errore));
-    const AnalisiParti a(img);
-    const QString com = a.Descrivi();
-    QVERIFY2(a.FuoriTrovato, "the unit fills the whole picture: no white around it");
-    if (uguali) {
-        QVERIFY2(a.Parti.size() >= 2 && a.Parti.size() <= 8, qPrintable(com));
-        QVERIFY2(a.Rapporto() <= TolleranzaUguali, qPrintable(com));
-    } else {
-        QVERIFY2(a.Parti.size() >= 2, qPrintable(com));
-        QVERIFY2(a.Rapporto() >= MinimoDiverse, qPrintable(com));
+    const QString difetto = CriteriFigure::Difetto(AnalisiParti(img), uguali);
+    QVERIFY2(difetto.isEmpty(), qPrintable(difetto));
+}
+
+// A property of the unequal set as a whole: about a third are near misses.
+// Fewer, and the exercise is a matter of a glance; many more, and a guess.
+void TestContenuti::quasiUguali()
+{
+    QVector<double> rapporti;
+    QStringList quasi;
+    for (int i = 1; i <= Figure; ++i) {
+        QImage img;
+        QString errore;
+        QVERIFY2(Carica(Contenuti + QStringLiteral("/sino/n%1.jpg").arg(i), img, errore), qPrintable(errore));
+        rapporti << AnalisiParti(img).Rapporto();
+        if (CriteriFigure::QuasiUguale(rapporti.last()))
+            quasi << QStringLiteral("n%1 %2").arg(i).arg(rapporti.last(), 0, 'f', 2);
     }
+    const double quota = CriteriFigure::QuotaQuasiUguali(rapporti);
+    QVERIFY2(quota >= CriteriFigure::QuotaQuasiUgualiMinima && quota <= CriteriFigure::QuotaQuasiUgualiMassima,
+             qPrintable(QStringLiteral("%1 % near misses: %2").arg(100 * quota, 0, 'f', 0).arg(quasi.join(", "))));
 }
 
 void TestContenuti::parti_data()
@@ -171,7 +248,7 @@ void TestContenuti::parti()
     const QString com = QStringLiteral("%1/%2 expected; ").arg(numeratore).arg(denominatore) + a.Descrivi();
     QVERIFY2(a.FuoriTrovato, "the unit fills the whole picture: no white around it");
     QVERIFY2(a.Parti.size() == denominatore, qPrintable(com));
-    QVERIFY2(a.Rapporto() <= TolleranzaUguali, qPrintable(com));
+    QVERIFY2(a.Rapporto() <= CriteriFigure::TolleranzaUguali, qPrintable(com));
 
     QVector<QColor> colorate;
     for (const AnalisiParti::Parte &p : a.Parti) {

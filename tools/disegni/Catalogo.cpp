@@ -177,6 +177,9 @@ QVector<Figura> Numerate(QVector<Figura> figure)
 
 } // namespace
 
+// An octagon stands on a flat side, and its equal cuts run through the
+// middles of opposite sides: cuts through opposite corners stand askew to the
+// sides and, though the parts are congruent, they look lopsided.
 QVector<Figura> Catalogo::Uguali()
 {
     const Unita cerchio = Unita::Crea(T::Cerchio);
@@ -214,7 +217,7 @@ QVector<Figura> Catalogo::Uguali()
         /* 22 */ F(quadrato, AVerticiEMeta(quadrato), "diagonali e mediane"),
         /* 23 */ GrigliaDi(T::Rettangolo32, 0, Pari(2), Pari(4)),
         /* 24 */ F(triangolo, Altezza(triangolo), "altezza"),
-        /* 25 */ F(ottagono, AiVertici(ottagono, {0, 2, 4, 6}), "4 parti dal centro"),
+        /* 25 */ F(ottagono, AlleMeta(ottagono, {1, 3, 5, 7}), "4 parti dal centro ai punti medi"),
         /* 26 */ F(cerchio, Spicchi(cerchio, Pari(6), 0), "6 settori"),
         /* 27 */ F(rombo, AlleMeta(rombo, Tutti(4)), "4 rombi"),
         /* 28 */ GrigliaDi(T::Rettangolo21, 0, Pari(2), Pari(3)),
@@ -251,22 +254,27 @@ QVector<Figura> Catalogo::Diverse()
          QPolygonF(
              {esagono.Vertice(2), esagono.Vertice(3), esagono.Vertice(4), esagono.Vertice(5), esagono.Vertice(0)})});
 
+    // In every picture one part is at least 1.4 times another, which a careful
+    // child can see in the 267-pixel box. About a third are near misses, close
+    // to 1.5 (n1, n2, n3, n4, n7, n10, n11, n15, n19, n23, n30, n33); the rest
+    // are plainly unequal, 1.75 or more. Nothing lies between, so that a
+    // picture is either worth a careful look or obvious.
     return Numerate({
-        /* 1 */ F(cerchio, Spicchi(cerchio, Pari(2), 90, QPointF(0.1 * R, 0)), "2 parti, linea spostata"),
-        /* 2 */ StrisceDi(T::Quadrato, 0, {1, 1.3, 1}, 0),
-        /* 3 */ GrigliaDi(T::Rettangolo32, 0, Pari(2), {1, 1, 1.3}),
-        /* 4 */ F(triangolo, AiVertici(triangolo, Tutti(3), QPointF(20, 14)), "da un punto ai vertici"),
+        /* 1 */ F(cerchio, Spicchi(cerchio, Pari(2), 90, QPointF(0.16 * R, 0)), "2 parti, linea spostata"),
+        /* 2 */ StrisceDi(T::Quadrato, 0, {1, 1.5, 1}, 0),
+        /* 3 */ GrigliaDi(T::Rettangolo32, 0, Pari(2), {1, 1, 1.5}),
+        /* 4 */ F(triangolo, AiVertici(triangolo, Tutti(3), QPointF(30, 21)), "da un punto ai vertici"),
         /* 5 */ F(esagono, AiVertici(esagono, Tutti(6), QPointF(70, -30)), "da un punto ai vertici"),
         /* 6 */ F(cerchio, Spicchi(cerchio, {1, 2, 1, 2}, 45), "4 settori"),
-        /* 7 */ F(quadrato, AiVertici(quadrato, Tutti(4), QPointF(28, 0)), "diagonali spostate"),
+        /* 7 */ F(quadrato, AiVertici(quadrato, Tutti(4), QPointF(45, 0)), "diagonali spostate"),
         /* 8 */ StrisceDi(T::Rettangolo21, 0, {1, 2, 1, 3}, 0),
-        /* 9 */ F(triangolo, Taglio::TriangoloInterno(triangolo, 0.38), "triangolo interno"),
-        /* 10 */ F(esagono, AiVertici(esagono, {0, 2, 4}, QPointF(38, 0)), "3 parti dal centro"),
-        /* 11 */ F(cerchio, Spicchi(cerchio, {1, 1.3, 1, 1.3, 1, 1.3, 1, 1.3}, 90), "8 settori"),
+        /* 9 */ F(triangolo, Taglio::TriangoloInterno(triangolo, 0.28), "triangolo interno"),
+        /* 10 */ F(esagono, AiVertici(esagono, {0, 2, 4}, QPointF(68, 0)), "3 parti dal centro"),
+        /* 11 */ F(cerchio, Spicchi(cerchio, {1, 1.5, 1, 1.5, 1, 1.5, 1, 1.5}, 90), "8 settori"),
         /* 12 */ GrigliaDi(T::Quadrato, 0, {1, 2}, {1, 2}),
         /* 13 */ StrisceDi(T::Rettangolo32, 90, {1, 1, 2, 1, 1}, 90),
         /* 14 */ F(triangolo, AVerticiEMeta(triangolo, QPointF(-60, -30)), "da un punto ai vertici e ai punti medi"),
-        /* 15 */ F(ottagono, AiVertici(ottagono, Tutti(8), QPointF(0, 25)), "da un punto ai vertici"),
+        /* 15 */ F(ottagono, AiVertici(ottagono, Tutti(8), QPointF(0, 45)), "da un punto ai vertici"),
         /* 16 */ F(cerchio, Spicchi(cerchio, {3, 2, 1}, 90), "3 settori"),
         /* 17 */ F(quadrato, AiVertici(quadrato, {0, 1, 3}), "una diagonale e mezza"),
         /* 18 */
@@ -274,17 +282,17 @@ QVector<Figura> Catalogo::Diverse()
           Taglio::Poligoni({QPolygonF({r21.Vertice(2), r21.Vertice(3), q21}),
                             QPolygonF({r21.Vertice(2), q21, r21.Vertice(0), r21.Vertice(1)})}),
           "un taglio obliquo"),
-        /* 19 */ F(pentagono, AiVertici(pentagono, Tutti(5), QPointF(22, 10)), "da un punto ai vertici"),
+        /* 19 */ F(pentagono, AiVertici(pentagono, Tutti(5), QPointF(40, 18)), "da un punto ai vertici"),
         /* 20 */ F(esagono, esagonoAngolo, "un angolo tagliato"),
         /* 21 */ F(cerchio, Spicchi(cerchio, {1, 1.5, 2, 1.2, 2.5}, 90), "5 settori"),
         /* 22 */ F(quadrato, AVerticiEMeta(quadrato, QPointF(-70, 50)), "diagonali e mediane da un punto"),
-        /* 23 */ GrigliaDi(T::Rettangolo32, 0, Pari(2), {1, 1, 1, 1.28}),
+        /* 23 */ GrigliaDi(T::Rettangolo32, 0, Pari(2), {1, 1, 1, 1.5}),
         /* 24 */
         F(triangolo,
           Taglio::Poligoni({QPolygonF({triangolo.Vertice(0), triangolo.Vertice(1), qBase}),
                             QPolygonF({triangolo.Vertice(0), qBase, triangolo.Vertice(2)})}),
           "dal vertice alla base"),
-        /* 25 */ F(ottagono, AiVertici(ottagono, {0, 2, 4, 6}, QPointF(70, 60)), "4 parti da un punto"),
+        /* 25 */ F(ottagono, Taglio::Griglia(ottagono, {1, 1.4}, {1, 1.4}, 0), "4 parti, linee spostate"),
         /* 26 */ F(cerchio, Taglio::Anelli(cerchio.Centro, {R / 2}), "un cerchio dentro"),
         /* 27 */ F(rombo, Taglio::Griglia(rombo, Pari(2), {1, 2}, 45), "4 parti"),
         /* 28 */ GrigliaDi(T::Rettangolo21, 0, {1, 2}, Pari(3)),
@@ -292,9 +300,9 @@ QVector<Figura> Catalogo::Diverse()
         /* 30 */ F(cerchio, Taglio::Strisce(cerchio, Pari(4), 0), "4 strisce larghe uguali"),
         /* 31 */ StrisceDi(T::Quadrato, 0, {1, 1.5, 1, 2, 1, 1.5, 1}, 90),
         /* 32 */ F(triangoloGiu, Taglio::Strisce(triangoloGiu, Pari(3), 90), "3 strisce alte uguali"),
-        /* 33 */ StrisceDi(T::Rettangolo32, 0, {1, 1.32}, 0),
+        /* 33 */ StrisceDi(T::Rettangolo32, 0, {1, 1.5}, 0),
         /* 34 */ F(pentagono, AlleMeta(pentagono, Tutti(5), QPointF(-60, 40)), "da un punto ai punti medi"),
-        /* 35 */ F(esagono, Taglio::Strisce(esagono, Pari(3), 0), "3 strisce larghe uguali"),
+        /* 35 */ F(esagono, Taglio::Strisce(esagono, Pari(4), 0), "4 strisce larghe uguali"),
     });
 }
 
@@ -337,7 +345,7 @@ QVector<Figura> Catalogo::Disegni()
         {StrisceDi(T::Rettangolo21, 0, Pari(2), 0), 1},
         {F(triangolo, Altezza(triangolo), "altezza"), 1},
         {F(esagono, AlleMeta(esagono, {1, 4}), "2 metà"), 2},
-        {F(ottagono, AiVertici(ottagono, {1, 5}), "2 metà"), 1},
+        {F(ottagono, AlleMeta(ottagono, {1, 5}), "2 metà"), 1},
         // thirds
         {C(3, 90), 1},
         {C(3, 30), 2},
@@ -356,7 +364,7 @@ QVector<Figura> Catalogo::Disegni()
         {GrigliaDi(T::Rettangolo21, 0, Pari(2), Pari(2)), 1},
         {StrisceDi(T::Rettangolo32, 0, Pari(4), 90), 2},
         {F(triangolo, Taglio::TriangoloInterno(triangolo, 0.5), "triangolo dei punti medi"), 3},
-        {F(ottagono, AiVertici(ottagono, {0, 2, 4, 6}), "4 parti dal centro"), 1},
+        {F(ottagono, AlleMeta(ottagono, {1, 3, 5, 7}), "4 parti dal centro ai punti medi"), 1},
         {F(rombo, AlleMeta(rombo, Tutti(4)), "4 rombi"), 4},
         // fifths
         {C(5, 90), 2},

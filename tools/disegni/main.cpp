@@ -5,7 +5,13 @@
 //   disegni --foglio <file.png>    writes a contact sheet of all the pictures
 //   disegni --misure               prints the parts' areas of every picture
 //
-// The same run makes the same files byte for byte.
+// The same run makes the same files byte for byte. After a change to the
+// catalogue, from the source root:
+//
+//   build/default/tools/disegni/disegni content
+//
+// and commit the files it rewrites: test_disegni checks that the committed
+// content is what the generator makes, test_contenuti that it is fit to show.
 
 #include "Catalogo.h"
 #include "FoglioProvini.h"
