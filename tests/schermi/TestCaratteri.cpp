@@ -19,18 +19,117 @@ class TestCaratteri : public QObject
 private slots:
     void initTestCase();
     void cleanup();
-    void caratteri_data();
-    void caratteri();
+    // One table per screen; the frame's controls are checked on each of the
+    // five exercise screens.
+    void titolo_data();
+    void titolo() { Controlla(); }
+    void menu_data();
+    void menu() { Controlla(); }
+    void cornice_data();
+    void cornice() { Controlla(); }
+    void form1_data();
+    void form1() { Controlla(); }
+    void form2_data();
+    void form2() { Controlla(); }
+    void form3_data();
+    void form3() { Controlla(); }
+    void form4_data();
+    void form4() { Controlla(); }
+    void form5_data();
+    void form5() { Controlla(); }
 
 private:
+    static void Colonne();
+    static void Riga(const char *schermo, const char *controllo, const char *famiglia, double punti);
     // The screen "schermo" ("titolo", "menu" or an exercise's number) as the
     // program opens it.
     static QWidget *Apri(Banco &banco, const QString &schermo);
+    void Controlla();
 };
 
 void TestCaratteri::initTestCase() { Programma::PreparaApplicazione(); }
 
 void TestCaratteri::cleanup() { Banco::ChiudiTutto(); }
+
+void TestCaratteri::Colonne()
+{
+    QTest::addColumn<QString>("schermo");
+    QTest::addColumn<QString>("controllo");
+    QTest::addColumn<QString>("famiglia");
+    QTest::addColumn<double>("punti");
+}
+
+void TestCaratteri::Riga(const char *schermo, const char *controllo, const char *famiglia, double punti)
+{
+    QTest::addRow("%s %s", schermo, controllo)
+        << QString::fromLatin1(schermo) << QString::fromLatin1(controllo) << QString::fromLatin1(famiglia) << punti;
+}
+
+void TestCaratteri::titolo_data()
+{
+    Colonne();
+    Riga("titolo", "Label2_1", "Arial", 18);
+    Riga("titolo", "Label2_0", "Arial", 72);
+    Riga("titolo", "BottoneAvvio", "Arial", 24);
+}
+
+void TestCaratteri::menu_data()
+{
+    Colonne();
+    for (const char *b : {"Command6", "Command2", "Command3", "Command4", "Command5"})
+        Riga("menu", b, "Arial", 11.25);
+    Riga("menu", "Command1", "Arial", 18);
+}
+
+void TestCaratteri::cornice_data()
+{
+    Colonne();
+    for (const char *s : {"1", "2", "3", "4", "5"}) {
+        Riga(s, "Label1", "Arial", 12);
+        Riga(s, "EtichettaEsatti", "Arial", 18);
+        Riga(s, "Label2", "Arial", 12);
+        Riga(s, "EtichettaErrati", "Arial", 18);
+    }
+}
+
+void TestCaratteri::form1_data()
+{
+    Colonne();
+    Riga("1", "Label3", "Arial", 14.25);
+    Riga("1", "Command1", "Arial", 20.25);
+    Riga("1", "Command2", "Arial", 20.25);
+}
+
+void TestCaratteri::form2_data()
+{
+    Colonne();
+    Riga("2", "Text1", "MS Sans Serif", 24);
+    Riga("2", "Text2", "MS Sans Serif", 24);
+}
+
+void TestCaratteri::form3_data()
+{
+    Colonne();
+    Riga("3", "Label3", "MS Sans Serif", 24);
+    Riga("3", "Text1", "MS Sans Serif", 24);
+    Riga("3", "Text2", "MS Sans Serif", 24);
+}
+
+void TestCaratteri::form4_data()
+{
+    Colonne();
+    Riga("4", "Label3", "MS Sans Serif", 24);
+    Riga("4", "Text1", "MS Sans Serif", 24);
+    Riga("4", "Text2", "MS Sans Serif", 24);
+    Riga("4", "Command1", "MS Sans Serif", 8.25);
+}
+
+void TestCaratteri::form5_data()
+{
+    Colonne();
+    Riga("5", "Label3", "MS Sans Serif", 24);
+    Riga("5", "Text1", "MS Sans Serif", 24);
+}
 
 QWidget *TestCaratteri::Apri(Banco &banco, const QString &schermo)
 {
@@ -55,50 +154,7 @@ QWidget *TestCaratteri::Apri(Banco &banco, const QString &schermo)
     return banco.ApriEsercizio(numero);
 }
 
-void TestCaratteri::caratteri_data()
-{
-    QTest::addColumn<QString>("schermo");
-    QTest::addColumn<QString>("controllo");
-    QTest::addColumn<QString>("famiglia");
-    QTest::addColumn<double>("punti");
-
-    const auto riga = [](const char *schermo, const char *controllo, const char *famiglia, double punti) {
-        QTest::addRow("%s %s", schermo, controllo)
-            << QString::fromLatin1(schermo) << QString::fromLatin1(controllo) << QString::fromLatin1(famiglia) << punti;
-    };
-    // The title screen.
-    riga("titolo", "Label2_1", "Arial", 18);
-    riga("titolo", "Label2_0", "Arial", 72);
-    riga("titolo", "BottoneAvvio", "Arial", 24);
-    // The menu.
-    for (const char *b : {"Command6", "Command2", "Command3", "Command4", "Command5"})
-        riga("menu", b, "Arial", 11.25);
-    riga("menu", "Command1", "Arial", 18);
-    // The frame, on every exercise screen.
-    for (const char *s : {"1", "2", "3", "4", "5"}) {
-        riga(s, "Label1", "Arial", 12);
-        riga(s, "EtichettaEsatti", "Arial", 18);
-        riga(s, "Label2", "Arial", 12);
-        riga(s, "EtichettaErrati", "Arial", 18);
-    }
-    // Each exercise's own.
-    riga("1", "Label3", "Arial", 14.25);
-    riga("1", "Command1", "Arial", 20.25);
-    riga("1", "Command2", "Arial", 20.25);
-    riga("2", "Text1", "MS Sans Serif", 24);
-    riga("2", "Text2", "MS Sans Serif", 24);
-    riga("3", "Label3", "MS Sans Serif", 24);
-    riga("3", "Text1", "MS Sans Serif", 24);
-    riga("3", "Text2", "MS Sans Serif", 24);
-    riga("4", "Label3", "MS Sans Serif", 24);
-    riga("4", "Text1", "MS Sans Serif", 24);
-    riga("4", "Text2", "MS Sans Serif", 24);
-    riga("4", "Command1", "MS Sans Serif", 8.25);
-    riga("5", "Label3", "MS Sans Serif", 24);
-    riga("5", "Text1", "MS Sans Serif", 24);
-}
-
-void TestCaratteri::caratteri()
+void TestCaratteri::Controlla()
 {
     QFETCH(QString, schermo);
     QFETCH(QString, controllo);
