@@ -1,5 +1,6 @@
 #include "frame/RiquadroImmagine.h"
 
+#include "core/IntestazioneImmagine.h"
 #include "frame/AccessibileImmagine.h"
 
 #include <QFileInfo>
@@ -18,9 +19,9 @@ void RiquadroImmagine::Carica(const QString &percorso, const QString &nome)
     m_percorso = percorso;
     m_nome = nome.isEmpty() ? QFileInfo(percorso).fileName() : nome;
     Decodifica();
-    // A screen reader is told which picture shows, or the note in its place.
-    setAccessibleDescription(m_stato == Stato::Mostrata ? QFileInfo(percorso).fileName()
-                                                        : Avviso().replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    // A screen reader is told the note that shows in place of a picture, and
+    // nothing about a picture that shows: its file's name may be the answer.
+    setAccessibleDescription(Avviso().replace(QLatin1Char('\n'), QLatin1Char(' ')));
     update();
 }
 
@@ -53,6 +54,10 @@ void RiquadroImmagine::Decodifica()
         return;
     }
     QImageReader lettore(m_percorso);
+    if (!IntestazioneImmagine::Accettabile(lettore)) {
+        m_stato = QFileInfo(m_percorso).isFile() ? Stato::Illeggibile : Stato::Mancante;
+        return;
+    }
     if (!m_pixelChiesti.isEmpty())
         lettore.setScaledSize(m_pixelChiesti); // stretched: the box's shape, not the file's
     const QImage immagine = lettore.read();

@@ -6,10 +6,11 @@
 
 // A picture box: shows a picture file stretched to fill the box, with no
 // border. The file is decoded at the size it is shown (the box's size in
-// device pixels), so a large JPEG costs no more than a small one. A file
-// that is missing or cannot be decoded leaves the box light, with a short
-// note and the file's name, so that the screen goes on and whoever looks
-// after the content sees what to fix.
+// device pixels), so a large JPEG costs no more than a small one; only a
+// JPEG whose header gives a sensible size is decoded at all. A file that is
+// missing or cannot be decoded leaves the box light, with a short note and
+// the name its screen gives it, so that whoever looks after the content
+// sees what to fix.
 class RiquadroImmagine : public QWidget
 {
     Q_OBJECT

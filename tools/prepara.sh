@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building and running the program needs on Debian or Ubuntu,
-# only the packages that are missing, through sudo when not root.
+# only the packages that are missing, through sudo when not root. When
+# nothing is missing it changes nothing and needs no sudo.
 set -euo pipefail
 
 pacchetti=(
@@ -13,6 +14,8 @@ pacchetti=(
   dpkg-dev file desktop-file-utils appstream
   libxcb1-dev libxcb-damage0-dev
   clang libclang-rt-dev clang-format
+  libxkbcommon-dev        # looked for by Qt's CMake files; without it configuring says "Could NOT find XKB"
+  reuse lintian man-db    # the licence and package checks
 )
 
 mancanti=()
@@ -24,7 +27,15 @@ done
 
 if [ ${#mancanti[@]} -gt 0 ]; then
   echo "Installing: ${mancanti[*]}"
-  if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
+  if [ "$(id -u)" -eq 0 ]; then
+    sudo=""
+  elif command -v sudo >/dev/null; then
+    sudo="sudo"
+  else
+    echo "Missing packages, and no sudo to install them: as root, run" >&2
+    echo "  apt-get update && apt-get install ${mancanti[*]}" >&2
+    exit 1
+  fi
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${mancanti[@]}"
 fi

@@ -1,9 +1,11 @@
 #include "exercises/form1/Form1.h"
 
+#include "core/Dialoghi.h"
 #include "frame/Pulsante.h"
 #include "frame/RiquadroImmagine.h"
 #include "frame/Twips.h"
 
+#include <QDir>
 #include <QLabel>
 
 Form1::Form1(Ambiente &ambiente, Navigazione &navigazione, QWidget *parent)
@@ -45,9 +47,19 @@ Form1::Form1(Ambiente &ambiente, Navigazione &navigazione, QWidget *parent)
 
 void Form1::NuovaDomanda()
 {
-    m_domanda.NuovaDomanda(Amb().caso);
+    const QDir cartella(Amb().cartella);
+    const bool mostrata = m_domanda.NuovaDomanda(Amb().caso, [&](const QString &nomeFile) {
+        // The note of a picture that does not show names only its folder:
+        // the file's name would tell the answer.
+        Image1->Carica(cartella.filePath(nomeFile), DomandaForm1::Cartella());
+        return Image1->StatoImmagine() == RiquadroImmagine::Stato::Mostrata;
+    });
     ImpostaSfondo(m_domanda.Sfondo);
-    Image1->Carica(m_domanda.Percorso(Amb().cartella), m_domanda.NomeFile());
+    if (!mostrata) {
+        Amb().dialoghi.Avvisa(
+            FigureMostrabili::Avviso(DomandaForm1::Cartella(), cartella.filePath(DomandaForm1::Cartella())));
+        Abbandona();
+    }
 }
 
 void Form1::Rispondi(bool si)

@@ -5,12 +5,19 @@
 
 #include <QDir>
 
-void DomandaForm2::NuovaDomanda(FonteCasuale &caso)
+bool DomandaForm2::NuovaDomanda(FonteCasuale &caso, const Mostra &mostra)
 {
     Sfondo = ColoreCasuale(caso);
-    Figura = static_cast<std::int16_t>(caso.Estrai(ListaFigure::Figure, 1));
+    const int scelta = m_figure.Scegli([&caso] { return caso.Estrai(ListaFigure::Figure, 1) - 1; },
+                                       [&mostra](int i) { return mostra(NomeFile(i + 1)); });
+    if (scelta < 0)
+        return false;
+    Figura = static_cast<std::int16_t>(scelta + 1);
+    return true;
 }
 
-QString DomandaForm2::NomeFile() const { return QStringLiteral("parti/%1.jpg").arg(Figura); }
+QString DomandaForm2::Cartella() { return QStringLiteral("parti"); }
+
+QString DomandaForm2::NomeFile(int figura) { return QStringLiteral("%1/%2.jpg").arg(Cartella()).arg(figura); }
 
 QString DomandaForm2::Percorso(const QString &cartella) const { return QDir(cartella).filePath(NomeFile()); }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/FigureMostrabili.h"
 #include "exercises/form2/ListaFigure.h"
 
 #include <QColor>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 class FonteCasuale;
 
@@ -18,11 +20,21 @@ public:
     bool PreparaLista(const QString &cartella) { return m_lista.Leggi(cartella); }
     const ListaFigure &Lista() const { return m_lista; }
 
-    // Draws, in this order, the background colour and the drawing (1 to 80).
-    void NuovaDomanda(FonteCasuale &caso);
+    // Tries to show the drawing at this path, relative to the content
+    // folder; true when it shows.
+    using Mostra = std::function<bool(const QString &nomeFile)>;
 
+    // Draws, in this order, the background colour and the drawing (1 to
+    // 80); the drawing is drawn again while the one drawn does not show.
+    // False when no drawing of the folder shows: the question is then the
+    // one before.
+    bool NuovaDomanda(FonteCasuale &caso, const Mostra &mostra);
+
+    // The content folder of the drawings: «parti».
+    static QString Cartella();
     // The drawing's path relative to the content folder: «parti/7.jpg».
-    QString NomeFile() const;
+    QString NomeFile() const { return NomeFile(Figura); }
+    static QString NomeFile(int figura);
     QString Percorso(const QString &cartella) const;
 
     std::int16_t Numeratore() const { return m_lista.Numeratore(Figura); }
@@ -35,4 +47,6 @@ public:
 
 private:
     ListaFigure m_lista;
+    // Drawing i + 1 is number i here.
+    FigureMostrabili m_figure{ListaFigure::Figure};
 };

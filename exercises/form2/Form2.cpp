@@ -7,6 +7,8 @@
 #include "frame/RiquadroImmagine.h"
 #include "frame/Twips.h"
 
+#include <QDir>
+
 Form2::Form2(Ambiente &ambiente, Navigazione &navigazione, QWidget *parent)
     : FormEsercizio(ambiente, navigazione, Entrata::AllAttivazione, parent)
 {
@@ -38,9 +40,17 @@ bool Form2::Preparazione()
 void Form2::NuovaDomanda()
 {
     m_caselle->Svuota(true);
-    m_domanda.NuovaDomanda(Amb().caso);
+    const QDir cartella(Amb().cartella);
+    const bool mostrato = m_domanda.NuovaDomanda(Amb().caso, [&](const QString &nomeFile) {
+        Image1->Carica(cartella.filePath(nomeFile), nomeFile);
+        return Image1->StatoImmagine() == RiquadroImmagine::Stato::Mostrata;
+    });
     ImpostaSfondo(m_domanda.Sfondo);
-    Image1->Carica(m_domanda.Percorso(Amb().cartella), m_domanda.NomeFile());
+    if (!mostrato) {
+        Amb().dialoghi.Avvisa(
+            FigureMostrabili::Avviso(DomandaForm2::Cartella(), cartella.filePath(DomandaForm2::Cartella())));
+        Abbandona();
+    }
 }
 
 void Form2::VerificaNumeratore()

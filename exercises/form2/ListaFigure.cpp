@@ -1,5 +1,6 @@
 #include "exercises/form2/ListaFigure.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,6 +32,17 @@ bool SoloCifre(const QString &s, int da)
 }
 
 const char *NomeCampo(int campo) { return campo == 1 ? "il numeratore" : "il denominatore"; }
+
+// A piece of the list quoted in a message, with every control character
+// (a NUL, say) shown as U+FFFD: a NUL would end the text that a screen
+// reader gets, and the others show as nothing at all.
+QString Visibile(QString s)
+{
+    for (QChar &c : s)
+        if (c.category() == QChar::Other_Control)
+            c = QChar::ReplacementCharacter;
+    return s;
+}
 }
 
 QString ListaFigure::NomeRelativo() { return QStringLiteral("parti/lista.txt"); }
@@ -56,12 +68,29 @@ bool ListaFigure::Leggi(const QString &cartella)
         m_errore = QStringLiteral("Il file %1 non si può leggere: %2").arg(NomeRelativo(), spiegazione);
         return false;
     }
+    // Known too large before a byte is read.
+    if (file.size() > LimiteByte)
+        return TroppoGrande();
     return Leggi(file);
 }
 
-bool ListaFigure::Leggi(QIODevice &dati)
+bool ListaFigure::TroppoGrande()
+{
+    return Danneggiato(
+        QStringLiteral("è più grande di %1 MB, troppo per un elenco di %2 disegni.").arg(LimiteByte >> 20).arg(Figure));
+}
+
+bool ListaFigure::Leggi(QIODevice &sorgente)
 {
     m_errore.clear();
+    // Never more than the limit and one byte, whatever the device claims
+    // (a pipe, a device file, a file still growing).
+    QByteArray contenuto = sorgente.read(LimiteByte + 1);
+    if (contenuto.size() > LimiteByte)
+        return TroppoGrande();
+    QBuffer dati(&contenuto);
+    dati.open(QIODevice::ReadOnly);
+
     std::array<std::int16_t, Figure + 1> numeratori{};
     std::array<std::int16_t, Figure + 1> denominatori{};
     constexpr int daLeggere = 3 * Figure;
@@ -81,7 +110,9 @@ bool ListaFigure::Leggi(QIODevice &dati)
         const QString numero = Taglia(testo);
         // The message's parts are composed only for a message: the list is
         // read on every entry of the screen, and holds 160 numbers.
-        const auto mostrato = [&] { return numero.size() > 20 ? numero.left(20) + QStringLiteral("…") : numero; };
+        const auto mostrato = [&] {
+            return Visibile(numero.size() > 20 ? numero.left(20) + QStringLiteral("…") : numero);
+        };
         const auto cosa = [&] {
             return QStringLiteral("%1 della figura %2").arg(QLatin1String(NomeCampo(campo))).arg(figura);
         };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 #include <array>
 #include <cstdint>
 
@@ -26,12 +27,18 @@ class QIODevice;
 //   drawing shows such a fraction, and a stray minus sign or a 0 typed for a
 //   denominator would otherwise leave a question the child cannot answer
 //   as drawn;
-// - exactly 240 items are read; the file is not read any further, so
-//   whatever follows the 80th record is never looked at.
+// - exactly 240 items are read; whatever follows the 80th record is never
+//   looked at;
+// - a file larger than LimiteByte is damaged: the list of 80 drawings takes
+//   a few kilobytes, and such a file is never read whole (it is not read at
+//   all when its size is known beforehand).
+// A piece of the file quoted in a message shows its control characters as
+// U+FFFD.
 class ListaFigure
 {
 public:
     static constexpr int Figure = 80;
+    static constexpr qint64 LimiteByte = 1024 * 1024;
 
     // The list's path relative to the content folder, as the messages name it.
     static QString NomeRelativo();
@@ -41,8 +48,9 @@ public:
     // then says so in plain Italian. The tables are filled only on success.
     bool Leggi(const QString &cartella);
 
-    // The same from an open device (the list's text).
-    bool Leggi(QIODevice &dati);
+    // The same from an open device (the list's text), of which at most
+    // LimiteByte + 1 bytes are read.
+    bool Leggi(QIODevice &sorgente);
 
     // After a failed Leggi: what is wrong, as the message box shows it.
     const QString &Errore() const { return m_errore; }
@@ -53,6 +61,7 @@ public:
 
 private:
     bool Danneggiato(const QString &perche);
+    bool TroppoGrande();
 
     std::array<std::int16_t, Figure + 1> m_numeratori{};
     std::array<std::int16_t, Figure + 1> m_denominatori{};

@@ -147,31 +147,27 @@ void TestAccessibilita::voltoCheSiVede()
 
 void TestAccessibilita::disegnoDescritto_data()
 {
-    QTest::addColumn<QString>("cartella");
-    QTest::addColumn<QString>("descrizione");
-    QTest::newRow("shown") << QString() << "s7.jpg";
-    QTest::newRow("missing") << "/nessuna/cartella"
-                             << "Immagine mancante sino/s7.jpg";
+    // The picture's file name is the answer: a screen reader hears the same
+    // whichever set the picture comes from.
+    QTest::addColumn<int>("gruppo");
+    QTest::newRow("equal parts") << 1;
+    QTest::newRow("unequal parts") << 0;
 }
 
 void TestAccessibilita::disegnoDescritto()
 {
-    QFETCH(QString, cartella);
-    QFETCH(QString, descrizione);
-    if (!cartella.isEmpty()) {
-        m_banco = std::make_unique<Banco>(cartella);
-        m_banco->RegistraEsercizi();
-    }
+    QFETCH(int, gruppo);
     m_banco->caso.AccodaEstrai(14, 1, 1); // the menu's background
     m_banco->caso.AccodaEstrai(18, 1, 1); // the screen's background
-    m_banco->caso.AccodaEstrai(2, 0, 1);  // equal parts
+    m_banco->caso.AccodaEstrai(2, 0, gruppo);
     m_banco->caso.AccodaEstrai(35, 1, 7);
     auto *f = qobject_cast<Form1 *>(m_banco->ApriEsercizio(1));
     QVERIFY(f);
+    QCOMPARE(f->Domanda().PartiUguali, gruppo == 1);
     QAccessibleInterface *i = QAccessible::queryAccessibleInterface(f->Image1);
     QCOMPARE(i->role(), QAccessible::Graphic);
     QCOMPARE(i->text(QAccessible::Name), QStringLiteral("disegno"));
-    QCOMPARE(i->text(QAccessible::Description), descrizione);
+    QCOMPARE(i->text(QAccessible::Description), QString());
 }
 
 void TestAccessibilita::finestreDiDialogo_data()

@@ -3,14 +3,20 @@
 
 On a desktop of its own (Xvfb, a session bus with the accessibility bus, a
 PulseAudio server with a null sink) the test starts the program, either as
-built or, with --pacchetto, from the .deb that CPack makes, installed with
-apt-get and started from its launcher in the path. Then, with the real mouse
+built or, with --pacchetto, from the .deb that CPack makes: unpacked into a
+folder of the test's own and started from its launcher there, so that the
+system is left as it was; apt-get only simulates the install, to show that
+the dependencies resolve. Run as root (as in CI), the test then also installs
+the package for real, starts it from the path, and purges it again, unless
+le-spartelle was installed already. Then, with the real mouse
 and keyboard only: title -> menu -> each exercise (one wrong and one right
 answer, then back to the menu) -> "Esci" -> "Sì", and the program must end
 with status 0. After each answer it checks what the child sees and hears:
 the face, both counts, the next question, and which WAV file reached the
 sound card. It reads the screen through the accessibility tree, as a screen
-reader does, and checks some pixels of screenshots.
+reader does, and checks some pixels of screenshots; which picture a screen
+shows it tells from the screenshot, never from the tree, where nothing may
+name it.
 
 usage: e2e.py --sorgenti DIR --lavoro DIR (--programma FILE | --pacchetto --build DIR)
 """
@@ -33,8 +39,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import sessione as S  # noqa: E402
 
 TEMPO_MASSIMO = 420  # seconds for the whole run, stopping everything after
-# The package is a system-wide thing: two runs on one machine (two build
-# trees, say) take turns from installing it to removing it.
+# The installed package is a system-wide thing: two runs on one machine (two
+# build trees, say) take turns from installing it to purging it.
 LUCCHETTO = "/tmp/le-spartelle-e2e-pacchetto.lock"
 ATTESA_LUCCHETTO = 300
 
@@ -60,8 +66,10 @@ def passo(msg):
 class Gioco:
     def __init__(self, sessione, programma, sorgenti, lavoro, esercizi):
         import esercizi as E
+        import figure as F
         import lettore as L
         from ascolto import Orecchio
+        self.F = F
         self.L = L
         self.sessione = sessione
         self.env = sessione.ambiente()
@@ -70,7 +78,8 @@ class Gioco:
         self.schermate = os.path.join(lavoro, "schermate")
         os.makedirs(self.schermate, exist_ok=True)
         contenuti = os.path.join(sorgenti, "content")
-        self.esercizi = [classe(contenuti) for classe in E.TUTTI if classe.__name__ in esercizi]
+        self.figure = F.Figure(self.env, contenuti, lambda: self.foto())
+        self.esercizi = [classe(contenuti, self.figure) for classe in E.TUTTI if classe.__name__ in esercizi]
         self.orecchio = Orecchio(sessione, os.path.join(contenuti, "suoni"), S.SINK)
         self.volti = {RIDE: L.immagine_xpm(self.env, os.path.join(sorgenti, "risorse", "faccia_ride.xpm")),
                       TRISTE: L.immagine_xpm(self.env, os.path.join(sorgenti, "risorse", "faccia_triste.xpm"))}
@@ -157,6 +166,13 @@ class Gioco:
         if not distanze[volto.nome] < distanze[altro]:
             raise self.L.Fallito(f"the pixels show the other face: {distanze}")
 
+    def nulla_svela(self, es, f):
+        """Nothing a screen reader can read on the screen names the picture's
+        file, which would tell the answer."""
+        if es.segreto:
+            self.F.nulla_svela(f, es.segreto, es.titolo)
+            passo(f"{es.titolo}: nothing readable through AT-SPI names the picture")
+
     def passo_muto(self, azione, condizione, che_cosa):
         """An action that must change the screen without a sound, a count or a face."""
         prima = self.lettore.finestra(self._corrente.finestra)
@@ -215,6 +231,7 @@ class Gioco:
         img = self.foto()
         self.controlla_volto_pixel(img, self.volto(f))
         q = es.domanda(f)
+        self.nulla_svela(es, f)
         self.annota_albero(es.titolo, [f])
         passo(f"{es.titolo}: entered, counts 0 and 0, sad face, question {q}")
 
@@ -223,6 +240,7 @@ class Gioco:
         sfondo = self.sfondo(img, f.uno(ruolo="filler", nome="esercizio"), SFONDI_ESERCIZI, es.titolo)
         f, img, conti = self.risposta(es, f, q, True, conti)
         nuova = es.dopo_giusta(self, f, q)
+        self.nulla_svela(es, f)
         dopo = self.sfondo(img, f.uno(ruolo="filler", nome="esercizio"), SFONDI_ESERCIZI, es.titolo)
         if es.sfondo_fisso and (sfondo, dopo) != (es.sfondo_fisso, es.sfondo_fisso):
             raise L.Fallito(f"{es.titolo}: the background {sfondo}, then {dopo}, is not {es.sfondo_fisso} all along")
@@ -277,29 +295,39 @@ class Gioco:
 
 
 # -- the package --------------------------------------------------------------
-def come_root():
-    if os.geteuid() == 0:
-        return []
-    if shutil.which("sudo") is None:
-        raise S.Mancante("installing the package needs root or sudo")
-    return ["sudo", "-n"]
+def stato_pacchetto():
+    """dpkg's word on le-spartelle: 'installed', 'config-files', ... or
+    'not-installed'."""
+    r = subprocess.run(["dpkg-query", "-W", "-f=${db:Status-Status}", "le-spartelle"],
+                       capture_output=True, text=True)
+    return r.stdout.strip() if r.returncode == 0 and r.stdout.strip() else "not-installed"
 
 
-def installato():
-    r = subprocess.run(["dpkg-query", "-W", "-f=${Status}", "le-spartelle"], capture_output=True, text=True)
-    return r.returncode == 0 and "install ok installed" in r.stdout
+def uguali_ai_contenuti(cartella_programma, sorgenti):
+    """The content folders beside the program hold the source tree's files, byte for byte."""
+    for sotto in ("suoni", "sino", "parti"):
+        sorgente = sorted(n for n in os.listdir(os.path.join(sorgenti, "content", sotto)) if n != ".gitkeep")
+        posato = sorted(os.listdir(os.path.join(cartella_programma, sotto)))
+        if sorgente != posato:
+            raise AssertionError(f"{cartella_programma}/{sotto} holds {posato}, not {sorgente}")
+        _, diversi, illeggibili = filecmp.cmpfiles(os.path.join(sorgenti, "content", sotto),
+                                                   os.path.join(cartella_programma, sotto), sorgente,
+                                                   shallow=False)
+        if diversi or illeggibili:
+            raise AssertionError(f"{cartella_programma}/{sotto}: {diversi + illeggibili} differ from content/")
 
 
-def installa_pacchetto(build, lavoro, sorgenti):
-    """Builds the .deb, checks it, installs it; gives the launcher and what
-    undoes the installation."""
+def costruisci_pacchetto(build, lavoro):
+    """Builds the .deb and checks what it depends on, and that apt can
+    resolve that here: the same answer `apt install ./….deb` would give,
+    without installing anything."""
     cartella = os.path.join(lavoro, "pacchetto")
     subprocess.run(["cpack", "-G", "DEB", "--config", os.path.join(build, "CPackConfig.cmake"),
                     "-B", cartella], check=True, stdout=subprocess.DEVNULL)
     deb = glob.glob(os.path.join(cartella, "le-spartelle_*.deb"))
     if len(deb) != 1:
         raise AssertionError(f"cpack made {deb}")
-    deb = deb[0]
+    deb = os.path.abspath(deb[0])
     dipende = subprocess.run(["dpkg-deb", "-f", deb, "Depends"], capture_output=True, text=True,
                              check=True).stdout
     nomi = {d.split()[0] for d in dipende.replace("|", ",").split(",") if d.strip()}
@@ -308,47 +336,78 @@ def installa_pacchetto(build, lavoro, sorgenti):
         if serve not in nomi:
             raise AssertionError(f"the package does not depend on {serve}: {dipende}")
     passo(f"{os.path.basename(deb)} depends on {dipende.strip()}")
+    r = subprocess.run(["apt-get", "install", "--simulate", "-q", "--no-install-recommends", deb],
+                       capture_output=True, text=True, env=dict(os.environ, LC_ALL="C"))
+    if r.returncode != 0:
+        raise AssertionError(f"apt-get cannot install the package here:\n{r.stdout}{r.stderr}")
+    passo("apt-get install --simulate resolves every dependency")
+    return deb
 
-    root = come_root()
-    c_era = installato()
+
+def spacchetta(deb, lavoro, sorgenti):
+    """Unpacks the .deb into a folder of its own, as dpkg would lay it under
+    /, checks what lies there and gives the launcher."""
+    radice = os.path.join(lavoro, "radice")
+    shutil.rmtree(radice, ignore_errors=True)
+    subprocess.run(["dpkg-deb", "-x", deb, radice], check=True)
+    lanciatore = os.path.join(radice, "usr", "bin", "le-spartelle")
+    if not os.path.islink(lanciatore) or os.path.isabs(os.readlink(lanciatore)):
+        raise AssertionError(f"{lanciatore} is not a relative link")
+    programma = os.path.realpath(lanciatore)
+    if not programma.startswith(os.path.realpath(radice) + os.sep) or not os.access(programma, os.X_OK):
+        raise AssertionError(f"the launcher leads to {programma}")
+    uguali_ai_contenuti(os.path.dirname(programma), sorgenti)
+    for comando, schema in ((["desktop-file-validate"], "usr/share/applications/*.desktop"),
+                            (["appstreamcli", "validate", "--no-net"], "usr/share/metainfo/*.metainfo.xml")):
+        propri = glob.glob(os.path.join(radice, schema))
+        if len(propri) != 1:
+            raise AssertionError(f"the package holds {propri} for /{schema}")
+        subprocess.run(comando + propri, check=True, stdout=subprocess.DEVNULL)
+    passo(f"unpacked: {os.path.relpath(lanciatore, radice)} -> {os.path.relpath(programma, radice)}, "
+          "content beside it, desktop entry and metainfo valid")
+    return lanciatore, radice
+
+
+def file_del_pacchetto(radice):
+    """The paths the package puts on the system: those of its unpacked tree."""
+    percorsi = set()
+    for cartella, sottocartelle, nomi in os.walk(radice):
+        for n in sottocartelle + nomi:
+            percorsi.add("/" + os.path.relpath(os.path.join(cartella, n), radice))
+    return percorsi
+
+
+def installa(deb, radice, sorgenti):
+    """Installs the .deb for real with apt-get (root only) and gives the
+    launcher and what purges it again."""
     env = dict(os.environ, DEBIAN_FRONTEND="noninteractive")
-    subprocess.run(root + ["apt-get", "install", "-y", "-q", "-o", "DPkg::Lock::Timeout=300",
-                           "--no-install-recommends", os.path.abspath(deb)],
-                   check=True, env=env, stdout=subprocess.DEVNULL)
+    apt = ["apt-get", "-y", "-q", "-o", "DPkg::Lock::Timeout=300"]
+    subprocess.run(apt + ["install", "--no-install-recommends", deb], check=True, env=env,
+                   stdout=subprocess.DEVNULL)
 
     def togli():
-        if not c_era:
-            r = subprocess.run(root + ["apt-get", "remove", "-y", "-q", "-o", "DPkg::Lock::Timeout=300",
-                                       "le-spartelle"], env=env, stdout=subprocess.DEVNULL)
-            if r.returncode != 0 or installato():
-                raise AssertionError("the package could not be removed again")
-            passo("package removed again")
+        r = subprocess.run(apt + ["purge", "le-spartelle"], env=env, stdout=subprocess.DEVNULL)
+        stato = stato_pacchetto()
+        rimasti = sorted(p for p in file_del_pacchetto(radice)
+                         if os.path.lexists(p) and not os.path.isdir(p))
+        if r.returncode != 0 or stato != "not-installed" or rimasti:
+            raise AssertionError(f"after apt-get purge the package is {stato!r}, files left: {rimasti}")
+        passo("package purged: dpkg knows it no more, none of its files is left")
 
     try:
-        lanciatore = shutil.which("le-spartelle", path="/usr/local/bin:/usr/bin:/bin")
+        if stato_pacchetto() != "installed":
+            raise AssertionError(f"after apt-get install the package is {stato_pacchetto()!r}")
+        elencati = set(subprocess.run(["dpkg", "-L", "le-spartelle"], capture_output=True, text=True,
+                                      check=True).stdout.split())
+        propri = file_del_pacchetto(radice)
+        if not propri <= elencati:
+            raise AssertionError(f"dpkg -L lacks {sorted(propri - elencati)[:5]}")
+        lanciatore = shutil.which("le-spartelle", path="/usr/bin")
         if lanciatore is None:
-            raise AssertionError("no le-spartelle in the path after installing the package")
+            raise AssertionError("no le-spartelle in /usr/bin after installing the package")
         programma = os.path.realpath(lanciatore)
-        cartella_programma = os.path.dirname(programma)
-        for sotto in ("suoni", "sino", "parti"):
-            sorgente = sorted(n for n in os.listdir(os.path.join(sorgenti, "content", sotto)) if n != ".gitkeep")
-            posato = sorted(os.listdir(os.path.join(cartella_programma, sotto)))
-            if sorgente != posato:
-                raise AssertionError(f"{cartella_programma}/{sotto} holds {posato}, not {sorgente}")
-            _, diversi, illeggibili = filecmp.cmpfiles(os.path.join(sorgenti, "content", sotto),
-                                                       os.path.join(cartella_programma, sotto), sorgente,
-                                                       shallow=False)
-            if diversi or illeggibili:
-                raise AssertionError(f"{cartella_programma}/{sotto}: {diversi + illeggibili} differ from content/")
-        for comando, schema in ((["desktop-file-validate"], "/usr/share/applications/*.desktop"),
-                                (["appstreamcli", "validate", "--no-net"], "/usr/share/metainfo/*.metainfo.xml")):
-            propri = [p for p in glob.glob(schema)
-                      if p in subprocess.run(["dpkg", "-L", "le-spartelle"], capture_output=True,
-                                             text=True).stdout.split("\n")]
-            if len(propri) != 1:
-                raise AssertionError(f"the package installs {propri} for {schema}")
-            subprocess.run(comando + propri, check=True, stdout=subprocess.DEVNULL)
-        passo(f"installed: {lanciatore} -> {programma}, content beside it, desktop entry and metainfo valid")
+        uguali_ai_contenuti(os.path.dirname(programma), sorgenti)
+        passo(f"installed: {lanciatore} -> {programma}, every file of the package listed by dpkg")
     except BaseException:
         togli()
         raise
@@ -402,12 +461,22 @@ def main():
     try:
         programma = args.programma
         if args.pacchetto:
-            lucchetto = prendi_lucchetto()
-            signal.alarm(TEMPO_MASSIMO)
-            programma, togli = installa_pacchetto(args.build, args.lavoro, args.sorgenti)
+            deb = costruisci_pacchetto(args.build, args.lavoro)
+            programma, radice = spacchetta(deb, args.lavoro, args.sorgenti)
         s.apri()
         passo(f"desktop up on {s.env['DISPLAY']}, session bus, accessibility bus, sound server")
         Gioco(s, programma, args.sorgenti, args.lavoro, args.esercizi.split(",")).gioca()
+        if args.pacchetto and os.geteuid() != 0:
+            passo("real install skipped: it needs root (the unpacked package has been played)")
+        elif args.pacchetto and stato_pacchetto() == "installed":
+            passo("real install skipped: le-spartelle is installed on this system already, and left as it is")
+        elif args.pacchetto:
+            # Installed for real, started from the path and purged again.
+            lucchetto = prendi_lucchetto()
+            signal.alarm(TEMPO_MASSIMO)
+            lanciatore, togli = installa(deb, radice, args.sorgenti)
+            Gioco(s, lanciatore, args.sorgenti, os.path.join(args.lavoro, "installato"), []).gioca()
+            passo("the installed program: title, menu, «Esci», «Sì»")
     finally:
         signal.alarm(0)
         s.chiudi()

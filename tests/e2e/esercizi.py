@@ -46,9 +46,13 @@ class Esercizio:
     # The screenshot of the screen is taken after the right answer, unless
     # the screen takes a more telling one itself.
     foto_dopo_giusta = True
+    # What no text readable through the accessibility tree may match, where
+    # it would give the answer away.
+    segreto = None
 
-    def __init__(self, contenuti):
+    def __init__(self, contenuti, figure=None):
         self.contenuti = contenuti
+        self.figure = figure  # tells the picture on show from the pixels
 
     @property
     def finestra(self):
@@ -155,13 +159,15 @@ class DueCaselle(Esercizio):
 class Form2(DueCaselle):
     titolo = "osserva il disegno e scrivi la frazione"
 
+    segreto = r"jpg|parti/"
+
     def domanda(self, f):
-        disegno = f.uno(ruolo="image", nome="disegno")
-        m = re.fullmatch(r"(\d+)\.jpg", disegno.descrizione)
+        nome = self.figure.quale(f.uno(ruolo="image", nome="disegno"), "parti")
+        m = re.fullmatch(r"(\d+)\.jpg", nome)
         if not m or not 1 <= int(m.group(1)) <= 80:
-            raise Fallito(f"the drawing is not named by its file: {disegno.descrizione!r}")
+            raise Fallito(f"a drawing that is not one of the 80: {nome!r}")
         n, d = leggi_lista(os.path.join(self.contenuti, "parti", "lista.txt"))[int(m.group(1))]
-        return {"firma": disegno.descrizione, "n": n, "d": d}
+        return {"firma": nome, "n": n, "d": d}
 
 
 class Form3(DueCaselle):
@@ -231,12 +237,15 @@ class Form4(DueCaselle):
 class Form1(Esercizio):
     titolo = "scopri se l'unità è divisa in parti uguali"
 
+    # The file's name is the answer: «s7.jpg» has equal parts.
+    segreto = r"jpg|sino|\b[sn]\d+\b"
+
     def domanda(self, f):
-        disegno = f.uno(ruolo="image", nome="disegno")
-        m = re.fullmatch(r"([sn])(\d+)\.jpg", disegno.descrizione)
+        nome = self.figure.quale(f.uno(ruolo="image", nome="disegno"), "sino")
+        m = re.fullmatch(r"([sn])(\d+)\.jpg", nome)
         if not m or not 1 <= int(m.group(2)) <= 35:
-            raise Fallito(f"the picture is not named by its file: {disegno.descrizione!r}")
-        return {"firma": disegno.descrizione, "uguali": m.group(1) == "s"}
+            raise Fallito(f"a picture that is not one of the 70: {nome!r}")
+        return {"firma": nome, "uguali": m.group(1) == "s"}
 
     def sbaglia(self, gioco, f, q):
         clic(gioco.env, f.uno(ruolo="push button", nome="no" if q["uguali"] else "sì"))

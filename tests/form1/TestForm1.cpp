@@ -1,10 +1,14 @@
 #include "Banco.h"
+#include "ImmaginiGuaste.h"
+
+#include "app/FormMenu.h"
 
 #include "core/PaletteSfondi.h"
 #include "exercises/form1/Form1.h"
 #include "frame/Pulsante.h"
 #include "frame/RiquadroImmagine.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -39,6 +43,9 @@ public:
 };
 }
 
+// The draws of set and number, in order.
+using Estratte = QList<QPair<int, int>>;
+
 class TestForm1 : public QObject
 {
     Q_OBJECT
@@ -53,8 +60,13 @@ private slots:
     void DueErroriDiFila();
     void FileChiesti_data();
     void FileChiesti();
-    void ImmagineCheNonSiMostra_data();
-    void ImmagineCheNonSiMostra();
+    void Ridisegno_data();
+    void Ridisegno();
+    void NessunaFiguraSiMostra_data();
+    void NessunaFiguraSiMostra();
+    void FigureSparitePerStrada();
+    void NienteDiLeggibileDiceLInsieme_data();
+    void NienteDiLeggibileDiceLInsieme();
 
 private:
     // A question's draws: background, set (1 = equal parts), number.
@@ -71,7 +83,9 @@ private:
 void TestForm1::initTestCase()
 {
     // A few small pictures, not square, so that the stretch shows: every
-    // other picture the tests ask for is missing, and n2 is not a picture.
+    // other picture the tests ask for is missing, and n2 to n5 do not show:
+    // n2 is not a picture, n3 a PNG, n4 a JPEG 5000 pixels wide, n5 a JPEG
+    // whose header claims 20000 x 20000 pixels.
     QVERIFY(m_cartella.isValid());
     QVERIFY(QDir(m_cartella.path()).mkpath(QStringLiteral("sino")));
     for (const char *nome : {"s1", "s7", "s35", "n1", "n7", "n35"}) {
@@ -82,6 +96,14 @@ void TestForm1::initTestCase()
     QFile guasto(Percorso(QStringLiteral("sino/n2.jpg")));
     QVERIFY(guasto.open(QIODevice::WriteOnly));
     guasto.write("questo non è un JPEG");
+    guasto.close();
+    QImage piccola(40, 30, QImage::Format_RGB32);
+    piccola.fill(Qt::red);
+    QVERIFY(piccola.save(Percorso(QStringLiteral("sino/n3.jpg")), "PNG"));
+    QImage larga(5000, 10, QImage::Format_RGB32);
+    larga.fill(Qt::red);
+    QVERIFY(larga.save(Percorso(QStringLiteral("sino/n4.jpg")), "JPG"));
+    QVERIFY(ImmaginiGuaste::Jpeg(Percorso(QStringLiteral("sino/n5.jpg")), 20000, 20000));
 }
 
 void TestForm1::init()
@@ -239,49 +261,176 @@ void TestForm1::FileChiesti()
     QVERIFY(f);
     QCOMPARE(f->Image1->Percorso(), Percorso(file));
     QCOMPARE(f->Domanda().NomeFile(), file);
+    // With the picture in place, the draws are the menu's and the question's three.
+    QCOMPARE(m_banco->caso.Estrazioni, 4);
     // Shown, and decoded at the box's own size: stretched, not kept 4:3.
     QCOMPARE(f->Image1->StatoImmagine(), RiquadroImmagine::Stato::Mostrata);
     QCOMPARE(f->Image1->Pixmap().size(), f->Image1->size() * f->Image1->devicePixelRatioF());
     QCOMPARE(f->Image1->size(), QSize(267, 267));
 }
 
-void TestForm1::ImmagineCheNonSiMostra_data()
+void TestForm1::Ridisegno_data()
+{
+    // The draws of set and number, in order, until one shows; the colour is
+    // drawn once, before them.
+    QTest::addColumn<Estratte>("estratte");
+    QTest::addColumn<QString>("mostrata");
+
+    using E = Estratte;
+    QTest::newRow("missing, then shown") << E{{1, 9}, {0, 7}} << "sino/n7.jpg";
+    QTest::newRow("not a JPEG, then shown") << E{{0, 2}, {1, 1}} << "sino/s1.jpg";
+    QTest::newRow("a PNG called .jpg, then shown") << E{{0, 3}, {0, 35}} << "sino/n35.jpg";
+    QTest::newRow("5000 px wide, then shown") << E{{0, 4}, {1, 7}} << "sino/s7.jpg";
+    QTest::newRow("a header claiming 20000 x 20000, then shown") << E{{0, 5}, {1, 35}} << "sino/s35.jpg";
+    // A picture already found unshowable is passed over the same way.
+    QTest::newRow("the same missing one twice, then another, then shown")
+        << E{{1, 9}, {1, 9}, {0, 2}, {0, 1}} << "sino/n1.jpg";
+}
+
+void TestForm1::Ridisegno()
+{
+    QFETCH(Estratte, estratte);
+    QFETCH(QString, mostrata);
+
+    m_banco->caso.AccodaEstrai(14, 1, 1);
+    m_banco->caso.AccodaEstrai(18, 1, 6);
+    for (const auto &[gruppo, numero] : estratte) {
+        m_banco->caso.AccodaEstrai(2, 0, gruppo);
+        m_banco->caso.AccodaEstrai(35, 1, numero);
+    }
+    QPointer<Form1> f = qobject_cast<Form1 *>(m_banco->ApriEsercizio(1));
+    QVERIFY(f);
+    QVERIFY(m_banco->caso.CopioneFinito());
+    QCOMPARE(m_banco->caso.Estrazioni, 2 + 2 * estratte.size());
+    QCOMPARE(f->Image1->Percorso(), Percorso(mostrata));
+    QCOMPARE(f->Image1->StatoImmagine(), RiquadroImmagine::Stato::Mostrata);
+    QCOMPARE(f->Domanda().NomeFile(), mostrata);
+    QCOMPARE(f->centralWidget()->palette().color(QPalette::Window), PaletteSfondi(6));
+
+    // The answer is that of the picture on show.
+    const bool uguali = mostrata.startsWith(QStringLiteral("sino/s"));
+    QCOMPARE(f->Domanda().PartiUguali, uguali);
+    m_banco->caso.AccodaEstrai(4, 1, 1);
+    AccodaDomanda(2, 1, 7);
+    QTest::mouseClick(uguali ? f->Command1 : f->Command2, Qt::LeftButton);
+    QCOMPARE(f->EtichettaEsatti->text(), QStringLiteral(" 1"));
+    QCOMPARE(f->EtichettaErrati->text(), QStringLiteral("0"));
+    QCOMPARE(f->Image1->Percorso(), Percorso(QStringLiteral("sino/s7.jpg")));
+}
+
+void TestForm1::NessunaFiguraSiMostra_data()
+{
+    QTest::addColumn<bool>("cartella");
+    // A source stuck on one value draws the same missing picture for ever.
+    QTest::addColumn<bool>("bloccata");
+
+    QTest::newRow("no folder sino") << false << false;
+    QTest::newRow("only damaged pictures") << true << false;
+    QTest::newRow("only damaged pictures, a source stuck on one draw") << true << true;
+}
+
+void TestForm1::NessunaFiguraSiMostra()
+{
+    QFETCH(bool, cartella);
+    QFETCH(bool, bloccata);
+
+    // A folder of its own: every picture missing but n2 (not a JPEG) and
+    // s1 (empty).
+    QTemporaryDir altra;
+    QVERIFY(altra.isValid());
+    if (cartella) {
+        QVERIFY(QDir(altra.path()).mkpath(QStringLiteral("sino")));
+        QVERIFY(QFile::copy(Percorso(QStringLiteral("sino/n2.jpg")), altra.filePath(QStringLiteral("sino/n2.jpg"))));
+        QFile vuoto(altra.filePath(QStringLiteral("sino/s1.jpg")));
+        QVERIFY(vuoto.open(QIODevice::WriteOnly));
+    }
+    m_banco = std::make_unique<Banco>(altra.path());
+    m_banco->Registra(1, [](Ambiente &a, Navigazione &n) { return new Form1(a, n); });
+    m_banco->caso.AccodaEstrai(14, 1, 1);
+    m_banco->caso.AccodaEstrai(18, 1, 6);
+    if (bloccata)
+        for (int i = 0; i < 20000; ++i)
+            m_banco->caso.AccodaEstrai(2, 0, 0), m_banco->caso.AccodaEstrai(35, 1, 2);
+
+    QVERIFY(!m_banco->ApriEsercizio(1));
+    QCOMPARE(m_banco->dialoghi.Avvisi,
+             QStringList{QStringLiteral("Le figure della cartella sino mancano o sono danneggiate: l'esercizio non ha "
+                                        "nessuna figura da mostrare.\nCercate in: %1")
+                             .arg(QDir::toNativeSeparators(altra.filePath(QStringLiteral("sino"))))});
+    m_banco->dialoghi.Avvisi.clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QList<QWidget *> aperti = Banco::SchermiVisibili();
+    QCOMPARE(aperti.size(), 1);
+    QVERIFY(qobject_cast<FormMenu *>(aperti.first()));
+    QCOMPARE(m_banco->navigatore.SchermoAperto(), aperti.first());
+    QVERIFY(m_banco->riproduttore.Suonati.isEmpty());
+    QCOMPARE(m_banco->punteggio.ContaEsatti(), 0);
+}
+
+void TestForm1::FigureSparitePerStrada()
+{
+    // A folder that loses its pictures while the child plays (a USB stick
+    // pulled out, say): the right answer counts, then the menu comes back.
+    QTemporaryDir altra;
+    QVERIFY(QDir(altra.path()).mkpath(QStringLiteral("sino")));
+    QVERIFY(QFile::copy(Percorso(QStringLiteral("sino/s7.jpg")), altra.filePath(QStringLiteral("sino/s7.jpg"))));
+    m_banco = std::make_unique<Banco>(altra.path());
+    m_banco->Registra(1, [](Ambiente &a, Navigazione &n) { return new Form1(a, n); });
+    QPointer<Form1> f = Apri(3, 1, 7);
+    QVERIFY(f);
+    QVERIFY(QFile::remove(altra.filePath(QStringLiteral("sino/s7.jpg"))));
+
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    QCOMPARE(m_banco->punteggio.ContaEsatti(), 1);
+    QCOMPARE(m_banco->dialoghi.Avvisi.size(), 1);
+    QVERIFY(m_banco->dialoghi.Avvisi.first().startsWith(QStringLiteral("Le figure della cartella sino mancano")));
+    m_banco->dialoghi.Avvisi.clear();
+    QTRY_VERIFY(!f);
+    QVERIFY(qobject_cast<FormMenu *>(m_banco->navigatore.SchermoAperto()));
+}
+
+void TestForm1::NienteDiLeggibileDiceLInsieme_data()
 {
     QTest::addColumn<int>("gruppo");
     QTest::addColumn<int>("numero");
-    QTest::addColumn<int>("stato");
-    QTest::addColumn<QString>("avviso");
-
-    QTest::newRow("mancante") << 1 << 9 << int(RiquadroImmagine::Stato::Mancante) << "Immagine mancante\nsino/s9.jpg";
-    QTest::newRow("non è un JPEG") << 0 << 2 << int(RiquadroImmagine::Stato::Illeggibile)
-                                   << "Immagine illeggibile\nsino/n2.jpg";
+    QTest::newRow("s7") << 1 << 7;
+    QTest::newRow("n7") << 0 << 7;
+    QTest::newRow("s35") << 1 << 35;
+    QTest::newRow("n1") << 0 << 1;
 }
 
-void TestForm1::ImmagineCheNonSiMostra()
+void TestForm1::NienteDiLeggibileDiceLInsieme()
 {
     QFETCH(int, gruppo);
     QFETCH(int, numero);
-    QFETCH(int, stato);
-    QFETCH(QString, avviso);
 
-    QPointer<Form1> f = Apri(2, gruppo, numero);
-    QVERIFY(f);
-    QCOMPARE(int(f->Image1->StatoImmagine()), stato);
-    QCOMPARE(f->Image1->Avviso(), avviso);
-    QVERIFY(f->Image1->Pixmap().isNull());
-    // The box draws its note: its centre is no longer the background colour.
-    const QImage visto = f->Image1->grab().toImage();
-    QVERIFY(visto.pixelColor(2, 2) != PaletteSfondi(2));
-    QCOMPARE(Banco::SchermiVisibili(), QList<QWidget *>{f.data()});
+    // Everything a screen reader can read on the screen, in the order of the
+    // tree: the same whichever picture shows.
+    const auto leggibile = [](QWidget *w) {
+        QStringList testi;
+        QList<QAccessibleInterface *> daVedere{QAccessible::queryAccessibleInterface(w)};
+        while (!daVedere.isEmpty()) {
+            QAccessibleInterface *i = daVedere.takeFirst();
+            for (int c = 0; c < i->childCount(); ++c)
+                if (QAccessibleInterface *figlio = i->child(c))
+                    daVedere << figlio;
+            for (auto t : {QAccessible::Name, QAccessible::Description, QAccessible::Value, QAccessible::Help})
+                testi << i->text(t);
+            if (QAccessibleTextInterface *testo = i->textInterface())
+                testi << testo->text(0, testo->characterCount());
+        }
+        return testi;
+    };
 
-    // The question can still be answered, and the next picture shows.
-    m_banco->caso.AccodaEstrai(4, 1, 1);
-    AccodaDomanda(2, 1, 7);
-    QTest::mouseClick(gruppo ? f->Command1 : f->Command2, Qt::LeftButton);
+    Form1 *f = Apri(3, 1, 1);
     QVERIFY(f);
-    QCOMPARE(f->EtichettaEsatti->text(), QStringLiteral(" 1"));
-    QCOMPARE(f->Image1->StatoImmagine(), RiquadroImmagine::Stato::Mostrata);
-    QVERIFY(f->Image1->Avviso().isEmpty());
+    const QStringList riferimento = leggibile(f);
+    f = Apri(3, gruppo, numero);
+    QVERIFY(f);
+    QCOMPARE(f->Domanda().NomeFile(), DomandaForm1::NomeFile(gruppo == 1, numero));
+    QCOMPARE(leggibile(f), riferimento);
+    for (const QString &t : riferimento)
+        QVERIFY2(!t.contains(QStringLiteral("jpg")), qPrintable(t));
 }
 
 QTEST_MAIN(TestForm1)

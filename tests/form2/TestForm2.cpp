@@ -1,4 +1,5 @@
 #include "Banco.h"
+#include "ImmaginiGuaste.h"
 
 #include "app/FormMenu.h"
 #include "core/PaletteSfondi.h"
@@ -81,7 +82,9 @@ private slots:
     void ListaRilettaAlRientro();
     void ListaInutilizzabile_data();
     void ListaInutilizzabile();
-    void DisegnoMancante();
+    void Ridisegno_data();
+    void Ridisegno();
+    void NessunDisegnoSiMostra();
 
 private:
     void ScriviLista(const QByteArray &testo);
@@ -106,6 +109,15 @@ void TestForm2::initTestCase()
         img.fill(Qt::darkGreen);
         QVERIFY(img.save(Percorso(QStringLiteral("parti/%1.jpg").arg(n)), "JPG"));
     }
+    // Drawings that do not show: 2 is a PNG, 3 a JPEG of 5000 x 10 pixels,
+    // 4 a PNG whose header claims 20000 x 20000; the others are missing.
+    QImage piccola(30, 30, QImage::Format_RGB32);
+    piccola.fill(Qt::darkGreen);
+    QVERIFY(piccola.save(Percorso(QStringLiteral("parti/2.jpg")), "PNG"));
+    QImage larga(5000, 10, QImage::Format_RGB32);
+    larga.fill(Qt::darkGreen);
+    QVERIFY(larga.save(Percorso(QStringLiteral("parti/3.jpg")), "JPG"));
+    QVERIFY(ImmaginiGuaste::Png(Percorso(QStringLiteral("parti/4.jpg")), 20000, 20000));
 }
 
 void TestForm2::init()
@@ -243,6 +255,8 @@ void TestForm2::FileChiesti()
     QCOMPARE(int(f->Domanda().Figura), figura);
     QCOMPARE(f->Image1->Percorso(), Percorso(file));
     QCOMPARE(f->Image1->StatoImmagine(), RiquadroImmagine::Stato::Mostrata);
+    // With the drawing in place, the draws are the menu's and the question's two.
+    QCOMPARE(m_banco->caso.Estrazioni, 3);
     QCOMPARE(f->Image1->Pixmap().size(), QSize(267, 267) * f->Image1->devicePixelRatioF());
     QCOMPARE(f->centralWidget()->palette().color(QPalette::Window), PaletteSfondi(13));
 }
@@ -364,23 +378,71 @@ void TestForm2::ListaInutilizzabile()
     QVERIFY(m_banco->riproduttore.Suonati.isEmpty());
 }
 
-void TestForm2::DisegnoMancante()
+void TestForm2::Ridisegno_data()
 {
-    QPointer<Form2> f = Apri(5, 9);
-    QVERIFY(f);
-    QCOMPARE(f->Image1->StatoImmagine(), RiquadroImmagine::Stato::Mancante);
-    QCOMPARE(f->Image1->Avviso(), QStringLiteral("Immagine mancante\nparti/9.jpg"));
-    QVERIFY(m_banco->dialoghi.Avvisi.isEmpty());
-    QCOMPARE(Banco::SchermiVisibili(), QList<QWidget *>{f.data()});
+    // The drawings drawn, in order, until one shows; the colour is drawn
+    // once, before them.
+    QTest::addColumn<QList<int>>("estratte");
+    QTest::addColumn<int>("mostrata");
 
-    // The list still gives its fraction, and the child can answer it.
-    Banco::Scrivi(f->Text1, QStringLiteral("5"));
+    QTest::newRow("missing, then shown") << QList<int>{9, 7} << 7;
+    QTest::newRow("a PNG called .jpg, then shown") << QList<int>{2, 80} << 80;
+    QTest::newRow("10 px high and 5000 px wide, then shown") << QList<int>{3, 1} << 1;
+    QTest::newRow("a PNG whose header claims 20000 x 20000, then shown") << QList<int>{4, 7} << 7;
+    QTest::newRow("three that do not show, then shown") << QList<int>{9, 4, 2, 3, 80} << 80;
+}
+
+void TestForm2::Ridisegno()
+{
+    QFETCH(QList<int>, estratte);
+    QFETCH(int, mostrata);
+
+    m_banco->caso.AccodaEstrai(14, 1, 1);
+    m_banco->caso.AccodaEstrai(18, 1, 5);
+    for (int figura : estratte)
+        m_banco->caso.AccodaEstrai(80, 1, figura);
+    QPointer<Form2> f = qobject_cast<Form2 *>(m_banco->ApriEsercizio(2));
+    QVERIFY(f);
+    QVERIFY(m_banco->dialoghi.Avvisi.isEmpty());
+    QVERIFY(m_banco->caso.CopioneFinito());
+    QCOMPARE(m_banco->caso.Estrazioni, 2 + estratte.size());
+    QCOMPARE(int(f->Domanda().Figura), mostrata);
+    QCOMPARE(f->Image1->Percorso(), Percorso(QStringLiteral("parti/%1.jpg").arg(mostrata)));
+    QCOMPARE(f->Image1->StatoImmagine(), RiquadroImmagine::Stato::Mostrata);
+    QCOMPARE(f->centralWidget()->palette().color(QPalette::Window), PaletteSfondi(5));
+    QVERIFY(HaFuoco(f->Text1));
+
+    // The list's fraction of the drawing on show is the one asked for.
+    Banco::Scrivi(f->Text1, QString::number(f->Domanda().Lista().Numeratore(mostrata)));
     m_banco->caso.AccodaEstrai(4, 1, 1);
     AccodaDomanda(5, 7);
-    Banco::Scrivi(f->Text2, QStringLiteral("10"));
-    QVERIFY(f);
+    Banco::Scrivi(f->Text2, QString::number(f->Domanda().Lista().Denominatore(mostrata)));
     QCOMPARE(f->EtichettaEsatti->text(), QStringLiteral(" 1"));
-    QCOMPARE(f->Image1->StatoImmagine(), RiquadroImmagine::Stato::Mostrata);
+    QCOMPARE(f->EtichettaErrati->text(), QStringLiteral("0"));
+}
+
+void TestForm2::NessunDisegnoSiMostra()
+{
+    // The list in place, and not one drawing that shows.
+    QTemporaryDir altra;
+    QVERIFY(QDir(altra.path()).mkpath(QStringLiteral("parti")));
+    QVERIFY(
+        QFile::copy(Percorso(QStringLiteral("parti/lista.txt")), altra.filePath(QStringLiteral("parti/lista.txt"))));
+    QVERIFY(QFile::copy(Percorso(QStringLiteral("parti/2.jpg")), altra.filePath(QStringLiteral("parti/2.jpg"))));
+    m_banco = std::make_unique<Banco>(altra.path());
+    m_banco->Registra(2, [](Ambiente &a, Navigazione &n) { return new Form2(a, n); });
+    m_banco->caso.AccodaEstrai(14, 1, 1);
+
+    QVERIFY(!m_banco->ApriEsercizio(2));
+    QCOMPARE(m_banco->dialoghi.Avvisi,
+             QStringList{QStringLiteral("Le figure della cartella parti mancano o sono danneggiate: l'esercizio non "
+                                        "ha nessuna figura da mostrare.\nCercate in: %1")
+                             .arg(QDir::toNativeSeparators(altra.filePath(QStringLiteral("parti"))))});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QList<QWidget *> aperti = Banco::SchermiVisibili();
+    QCOMPARE(aperti.size(), 1);
+    QVERIFY(qobject_cast<FormMenu *>(aperti.first()));
+    QVERIFY(m_banco->riproduttore.Suonati.isEmpty());
 }
 
 QTEST_MAIN(TestForm2)

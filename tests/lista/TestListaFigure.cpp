@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -47,6 +48,7 @@ private slots:
     void Guaste();
     void FileMancante();
     void FileIlleggibile();
+    void FileSenzaFine();
     void ListaConsegnata();
 };
 
@@ -82,6 +84,9 @@ void TestListaFigure::Buone_data()
                                                         << 0 << 0 << 0;
     QTest::newRow("dopo il 240esimo elemento sulla stessa riga") << Lista().chopped(1) + ",tre,\"non chiusa\n"
                                                                  << 0 << 0 << 0;
+    QTest::newRow("lungo esattamente quanto il limite")
+        << Lista() + QByteArray(ListaFigure::LimiteByte - Lista().size(), '\n') << 0 << 0 << 0;
+    QTest::newRow("carattere NUL nell'etichetta") << ConRiga(7, QByteArray("tr\0e,3,4", 8)) << 7 << 3 << 4;
 }
 
 void TestListaFigure::Buone()
@@ -165,6 +170,18 @@ void TestListaFigure::Guaste_data()
     QTest::newRow("testo dopo le virgolette")
         << ConRiga(12, "\"tre\" quarti,3,4")
         << Danneggiato + "alla riga 12, dopo un testo tra virgolette, manca la virgola.";
+    const QString troppoGrande = Danneggiato + "è più grande di 1 MB, troppo per un elenco di 80 disegni.";
+    QTest::newRow("un byte oltre il limite")
+        << Lista() + QByteArray(ListaFigure::LimiteByte + 1 - Lista().size(), '\n') << troppoGrande;
+    QTest::newRow("2 MB su una riga") << Lista(80, ",") + QByteArray(2 << 20, '7') << troppoGrande;
+    // Quoted with U+FFFD in their place, so that the whole message shows and
+    // reaches a screen reader.
+    QTest::newRow("carattere NUL nel numeratore")
+        << ConRiga(12, QByteArray("12,3\0004,5", 8))
+        << Danneggiato + "alla riga 12 il numeratore della figura 12 («3\uFFFD4») non è un numero intero.";
+    QTest::newRow("sequenza di escape e DEL nel numeratore")
+        << ConRiga(12, "12,\x1b[31m3\x7f,5")
+        << Danneggiato + "alla riga 12 il numeratore della figura 12 («\uFFFD[31m3\uFFFD») non è un numero intero.";
     QTest::newRow("riga contata anche se vuota, CRLF")
         << Lista(80, "\r\n", [](int i, QByteArray r) { return i == 12 ? "\r\n12,x,4" : r; })
         << Danneggiato + "alla riga 13 il numeratore della figura 12 («x») non è un numero intero.";
@@ -218,6 +235,27 @@ void TestListaFigure::FileIlleggibile()
     QCOMPARE(lista.Errore(),
              QStringLiteral("Il file parti/lista.txt non si può leggere: senza di esso l'esercizio non sa quale "
                             "frazione mostra ciascun disegno."));
+}
+
+void TestListaFigure::FileSenzaFine()
+{
+    // A list that is a link to a device with no end and no size: read up to
+    // the limit and given up, not read for ever.
+    if (!QFileInfo::exists(QStringLiteral("/dev/zero")))
+        QSKIP("no /dev/zero here");
+    QTemporaryDir cartella;
+    QVERIFY(QDir(cartella.path()).mkpath(QStringLiteral("parti")));
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), cartella.filePath(QStringLiteral("parti/lista.txt"))));
+    ListaFigure lista;
+    QVERIFY(!lista.Leggi(cartella.path()));
+    QCOMPARE(lista.Errore(), Danneggiato + "è più grande di 1 MB, troppo per un elenco di 80 disegni.");
+
+    // The same from an open device: no more than the limit and one byte taken.
+    QByteArray tre = Lista() + QByteArray(3 << 20, '\n');
+    QBuffer dati(&tre);
+    QVERIFY(dati.open(QIODevice::ReadOnly));
+    QVERIFY(!lista.Leggi(dati));
+    QCOMPARE(dati.pos(), ListaFigure::LimiteByte + 1);
 }
 
 void TestListaFigure::ListaConsegnata()

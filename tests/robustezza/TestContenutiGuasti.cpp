@@ -1,10 +1,12 @@
 // Damaged installs: content folders with a folder missing, pictures and
-// sounds that are empty, cut short or noise, a sound that is not PCM, and
-// lists of drawings that are empty, short, huge, binary or wrong. Whatever
-// the damage, the program neither crashes nor hangs, does what the screens
-// promise (a warning and back to the menu; a box that names the missing
-// picture; silence), and writes nothing into the folder.
+// sounds that are empty, cut short or noise, a sound that is not PCM,
+// pictures that are not JPEGs or claim a huge size, and lists of drawings
+// that are empty, short, huge, binary or wrong. Whatever the damage, the
+// program neither crashes nor hangs, does what the screens promise (a
+// warning and back to the menu; only pictures that show; silence), and
+// writes nothing into the folder.
 #include "Banco.h"
+#include "ImmaginiGuaste.h"
 #include "ProgrammaVero.h"
 
 #include "app/FormMenu.h"
@@ -20,6 +22,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -115,6 +118,19 @@ Guasto AlcuniFile(const QString &sottocartella, const QStringList &nomi,
     };
 }
 
+// Every JPEG of "sottocartella" but "tranne" rewritten by "rifai(its path)".
+Guasto TuttiTranne(const QString &sottocartella, const QString &tranne, std::function<bool(const QString &)> rifai)
+{
+    return [=](const QString &cartella) {
+        const QDir d(QDir(cartella).filePath(sottocartella));
+        const QStringList file = d.entryList({QStringLiteral("*.jpg")}, QDir::Files);
+        for (const QString &nome : file)
+            if (nome != tranne && !rifai(d.filePath(nome)))
+                return false;
+        return !file.isEmpty();
+    };
+}
+
 Guasto Togli(const QString &sottocartella)
 {
     return [=](const QString &cartella) { return QDir(QDir(cartella).filePath(sottocartella)).removeRecursively(); };
@@ -140,7 +156,6 @@ enum class Atteso { Funziona, Avviso };
 }
 Q_DECLARE_METATYPE(Guasto)
 Q_DECLARE_METATYPE(Atteso)
-Q_DECLARE_METATYPE(RiquadroImmagine::Stato)
 
 class TestContenutiGuasti : public QObject
 {
@@ -155,53 +170,75 @@ void TestContenutiGuasti::cleanup() { Banco::ChiudiTutto(); }
 
 void TestContenutiGuasti::guasti_data()
 {
-    using S = RiquadroImmagine::Stato;
     QTest::addColumn<Guasto>("guasto");
     QTest::addColumn<int>("schermo");
     QTest::addColumn<Atteso>("atteso");
-    // For a screen that works: what its pictures show (Vuoto: no pictures;
-    // Mostrata or Illeggibile for a file that may or may not decode).
-    QTest::addColumn<QList<S>>("immagini");
+    // For a screen that works with one picture left: that picture, which
+    // every question shows (empty: any picture).
+    QTest::addColumn<QString>("unica");
     // For a warning: a piece of its text.
     QTest::addColumn<QString>("avviso");
 
-    const QList<S> mostrate{S::Mostrata};
     // One success sound and the failure sound damaged, the other three whole.
     const QStringList dueSuoni{QStringLiteral("si2.wav"), QStringLiteral("no.wav")};
-    const QList<S> nessuna{S::Vuoto};
     const auto troncato = [](const QByteArray &b) { return b.left(b.size() / 2); };
     const auto vuoto = [](const QByteArray &) { return QByteArray(); };
     const auto rumore = [](const QByteArray &b) { return Rumore(b.size(), quint32(b.size())); };
+    const QString sinoGuasta = QStringLiteral("Le figure della cartella sino mancano o sono danneggiate");
+    const QString partiGuasta = QStringLiteral("Le figure della cartella parti mancano o sono danneggiate");
 
-    QTest::newRow("suoni missing") << Togli(QStringLiteral("suoni")) << 5 << Atteso::Funziona << nessuna << QString();
-    QTest::newRow("sino missing") << Togli(QStringLiteral("sino")) << 1 << Atteso::Funziona << QList<S>{S::Mancante}
-                                  << QString();
-    QTest::newRow("parti missing") << Togli(QStringLiteral("parti")) << 2 << Atteso::Avviso << nessuna
+    QTest::newRow("suoni missing") << Togli(QStringLiteral("suoni")) << 5 << Atteso::Funziona << QString() << QString();
+    QTest::newRow("sino missing") << Togli(QStringLiteral("sino")) << 1 << Atteso::Avviso << QString() << sinoGuasta;
+    QTest::newRow("parti missing") << Togli(QStringLiteral("parti")) << 2 << Atteso::Avviso << QString()
                                    << QStringLiteral("Manca il file parti/lista.txt");
 
     QTest::newRow("sino: zero-byte JPEGs") << OgniFile(QStringLiteral("sino"), QStringLiteral("jpg"), vuoto) << 1
-                                           << Atteso::Funziona << QList<S>{S::Illeggibile} << QString();
-    // A JPEG cut in half may still decode, its lower part grey.
+                                           << Atteso::Avviso << QString() << sinoGuasta;
+    // A JPEG cut in half still decodes, its lower part grey.
     QTest::newRow("sino: truncated JPEGs") << OgniFile(QStringLiteral("sino"), QStringLiteral("jpg"), troncato) << 1
-                                           << Atteso::Funziona << QList<S>{S::Mostrata, S::Illeggibile} << QString();
+                                           << Atteso::Funziona << QString() << QString();
     QTest::newRow("sino: random-byte JPEGs") << OgniFile(QStringLiteral("sino"), QStringLiteral("jpg"), rumore) << 1
-                                             << Atteso::Funziona << QList<S>{S::Illeggibile} << QString();
+                                             << Atteso::Avviso << QString() << sinoGuasta;
     QTest::newRow("parti: zero-byte JPEGs") << OgniFile(QStringLiteral("parti"), QStringLiteral("jpg"), vuoto) << 2
-                                            << Atteso::Funziona << QList<S>{S::Illeggibile} << QString();
+                                            << Atteso::Avviso << QString() << partiGuasta;
     QTest::newRow("parti: truncated JPEGs") << OgniFile(QStringLiteral("parti"), QStringLiteral("jpg"), troncato) << 2
-                                            << Atteso::Funziona << QList<S>{S::Mostrata, S::Illeggibile} << QString();
+                                            << Atteso::Funziona << QString() << QString();
     QTest::newRow("parti: random-byte JPEGs") << OgniFile(QStringLiteral("parti"), QStringLiteral("jpg"), rumore) << 2
-                                              << Atteso::Funziona << QList<S>{S::Illeggibile} << QString();
+                                              << Atteso::Avviso << QString() << partiGuasta;
+    // Pictures that are too large or not JPEGs are never decoded: one picture
+    // left whole, and every question shows it.
+    QTest::newRow("sino: all but s7 PNGs whose header claims 20000 x 20000")
+        << TuttiTranne(QStringLiteral("sino"), QStringLiteral("s7.jpg"),
+                       [](const QString &p) { return ImmaginiGuaste::Png(p, 20000, 20000); })
+        << 1 << Atteso::Funziona << QStringLiteral("sino/s7.jpg") << QString();
+    QTest::newRow("sino: all but n7 JPEGs of 5000 x 10")
+        << TuttiTranne(QStringLiteral("sino"), QStringLiteral("n7.jpg"),
+                       [](const QString &p) {
+                           QImage img(5000, 10, QImage::Format_RGB32);
+                           img.fill(Qt::white);
+                           return img.save(p, "JPG");
+                       })
+        << 1 << Atteso::Funziona << QStringLiteral("sino/n7.jpg") << QString();
+    QTest::newRow("parti: all but 7 PNGs called .jpg")
+        << TuttiTranne(QStringLiteral("parti"), QStringLiteral("7.jpg"),
+                       [](const QString &p) {
+                           QImage img(QImage(p).convertToFormat(QImage::Format_RGB32));
+                           return !img.isNull() && img.save(p, "PNG");
+                       })
+        << 2 << Atteso::Funziona << QStringLiteral("parti/7.jpg") << QString();
+    QTest::newRow("parti: JPEG headers claiming 20000 x 20000") << TuttiTranne(
+        QStringLiteral("parti"), QString(), [](const QString &p) { return ImmaginiGuaste::Jpeg(p, 20000, 20000); })
+                                                                << 2 << Atteso::Avviso << QString() << partiGuasta;
 
     QTest::newRow("suoni: zero-byte WAVs")
-        << AlcuniFile(QStringLiteral("suoni"), dueSuoni, vuoto) << 5 << Atteso::Funziona << nessuna << QString();
+        << AlcuniFile(QStringLiteral("suoni"), dueSuoni, vuoto) << 5 << Atteso::Funziona << QString() << QString();
     QTest::newRow("suoni: truncated WAVs")
-        << AlcuniFile(QStringLiteral("suoni"), dueSuoni, troncato) << 5 << Atteso::Funziona << nessuna << QString();
+        << AlcuniFile(QStringLiteral("suoni"), dueSuoni, troncato) << 5 << Atteso::Funziona << QString() << QString();
     QTest::newRow("suoni: header only") << AlcuniFile(QStringLiteral("suoni"), dueSuoni,
                                                       [](const QByteArray &b) { return b.left(44); })
-                                        << 5 << Atteso::Funziona << nessuna << QString();
+                                        << 5 << Atteso::Funziona << QString() << QString();
     QTest::newRow("suoni: random-byte WAVs")
-        << AlcuniFile(QStringLiteral("suoni"), dueSuoni, rumore) << 5 << Atteso::Funziona << nessuna << QString();
+        << AlcuniFile(QStringLiteral("suoni"), dueSuoni, rumore) << 5 << Atteso::Funziona << QString() << QString();
     // The format tag of the "fmt " chunk says MPEG layer 3 over PCM samples.
     QTest::newRow("suoni: WAVs that are not PCM") << AlcuniFile(QStringLiteral("suoni"), dueSuoni, [](QByteArray b) {
         const qsizetype fmt = b.indexOf("fmt ");
@@ -210,48 +247,63 @@ void TestContenutiGuasti::guasti_data()
             b[fmt + 9] = 0;
         }
         return b;
-    }) << 5 << Atteso::Funziona << nessuna << QString();
-    QTest::newRow("suoni: huge data size") << AlcuniFile(QStringLiteral("suoni"), dueSuoni, [](QByteArray b) {
-        const qsizetype data = b.indexOf("data");
-        for (int i = 4; i < 8 && data >= 0; ++i)
-            b[data + i] = char(0xff);
-        return b;
-    }) << 5 << Atteso::Funziona << nessuna << QString();
+    }) << 5 << Atteso::Funziona << QString() << QString();
+    QTest::newRow("suoni: huge data size") << AlcuniFile(QStringLiteral("suoni"), dueSuoni,
+                                                         [](QByteArray b) {
+                                                             const qsizetype data = b.indexOf("data");
+                                                             for (int i = 4; i < 8 && data >= 0; ++i)
+                                                                 b[data + i] = char(0xff);
+                                                             return b;
+                                                         })
+                                           << 5 << Atteso::Funziona << QString() << QString();
 
     QTest::newRow("lista.txt empty") << Lista([](const QByteArray &) { return QByteArray(); }) << 2 << Atteso::Avviso
-                                     << nessuna << QStringLiteral("è vuoto");
+                                     << QString() << QStringLiteral("è vuoto");
     QTest::newRow("lista.txt short") << Lista([](const QByteArray &b) { return b.left(b.indexOf("41,")); }) << 2
-                                     << Atteso::Avviso << nessuna << QStringLiteral("finisce alla riga 40");
+                                     << Atteso::Avviso << QString() << QStringLiteral("finisce alla riga 40");
     // Only the first 80 records count; the 9,920 after them are never read.
     QTest::newRow("lista.txt with 10,000 records") << Lista([](const QByteArray &b) {
         QByteArray l = b;
         for (int i = 81; i <= 10000; ++i)
             l += QByteArray::number(i) + ",-" + QByteArray::number(i) + ",x\n";
         return l;
-    }) << 2 << Atteso::Funziona << mostrate << QString();
-    QTest::newRow("lista.txt with a 1 MB label")
-        << Lista([](const QByteArray &b) { return ConRecord(b, 1, QByteArray(1024 * 1024, 'a') + ",1,2"); }) << 2
-        << Atteso::Funziona << mostrate << QString();
-    QTest::newRow("lista.txt with a 1 MB numerator")
-        << Lista([](const QByteArray &b) { return ConRecord(b, 1, "1," + QByteArray(1024 * 1024, '7') + ",2"); }) << 2
-        << Atteso::Avviso << nessuna << QStringLiteral("troppo grande");
+    }) << 2 << Atteso::Funziona << QString() << QString();
+    QTest::newRow("lista.txt with a 900 kB label")
+        << Lista([](const QByteArray &b) { return ConRecord(b, 1, QByteArray(900 * 1024, 'a') + ",1,2"); }) << 2
+        << Atteso::Funziona << QString() << QString();
+    QTest::newRow("lista.txt with a 900 kB numerator")
+        << Lista([](const QByteArray &b) { return ConRecord(b, 1, "1," + QByteArray(900 * 1024, '7') + ",2"); }) << 2
+        << Atteso::Avviso << QString() << QStringLiteral("troppo grande");
+    // Larger than any list of 80 drawings: never read whole.
+    QTest::newRow("lista.txt of 2 MB on one line")
+        << Lista([](const QByteArray &b) { return QByteArray(b).replace('\n', ',') + QByteArray(2 << 20, '1'); }) << 2
+        << Atteso::Avviso << QString() << QStringLiteral("è più grande di 1 MB");
+    QTest::newRow("lista.txt with a NUL in a label")
+        << Lista([](const QByteArray &b) { return ConRecord(b, 3, QByteArray("tr\0e,1,3", 8)); }) << 2
+        << Atteso::Funziona << QString() << QString();
+    QTest::newRow("lista.txt with a NUL in a numerator") << Lista([](const QByteArray &b) {
+        return ConRecord(b, 3,
+                         QByteArray("3,1\0"
+                                    "2,3",
+                                    7));
+    }) << 2 << Atteso::Avviso << QString() << QStringLiteral("(«1\uFFFD2») non è un numero intero.");
     QTest::newRow("lista.txt binary") << Lista([](const QByteArray &) { return Rumore(4096, 7); }) << 2
-                                      << Atteso::Avviso << nessuna << QStringLiteral("danneggiato");
+                                      << Atteso::Avviso << QString() << QStringLiteral("danneggiato");
     QTest::newRow("lista.txt unbalanced quotes")
-        << Lista([](const QByteArray &b) { return ConRecord(b, 5, "\"cinque,1,5"); }) << 2 << Atteso::Avviso << nessuna
-        << QStringLiteral("virgolette");
+        << Lista([](const QByteArray &b) { return ConRecord(b, 5, "\"cinque,1,5"); }) << 2 << Atteso::Avviso
+        << QString() << QStringLiteral("virgolette");
     QTest::newRow("lista.txt numerator out of range")
-        << Lista([](const QByteArray &b) { return ConRecord(b, 9, "9,32768,4"); }) << 2 << Atteso::Avviso << nessuna
+        << Lista([](const QByteArray &b) { return ConRecord(b, 9, "9,32768,4"); }) << 2 << Atteso::Avviso << QString()
         << QStringLiteral("troppo grande");
     QTest::newRow("lista.txt denominator out of range")
         << Lista([](const QByteArray &b) { return ConRecord(b, 9, "9,1,99999999999999999999"); }) << 2 << Atteso::Avviso
-        << nessuna << QStringLiteral("troppo grande");
+        << QString() << QStringLiteral("troppo grande");
     QTest::newRow("lista.txt negative") << Lista([](const QByteArray &b) { return ConRecord(b, 12, "12,-3,4"); }) << 2
-                                        << Atteso::Avviso << nessuna << QStringLiteral("negativo");
+                                        << Atteso::Avviso << QString() << QStringLiteral("negativo");
     QTest::newRow("lista.txt is a folder") << Guasto([](const QString &cartella) {
         const QString p = QDir(cartella).filePath(QStringLiteral("parti/lista.txt"));
         return QFile::remove(p) && QDir().mkdir(p);
-    }) << 2 << Atteso::Avviso << nessuna << QStringLiteral("non si può leggere");
+    }) << 2 << Atteso::Avviso << QString() << QStringLiteral("non si può leggere");
 }
 
 void TestContenutiGuasti::guasti()
@@ -259,7 +311,7 @@ void TestContenutiGuasti::guasti()
     QFETCH(Guasto, guasto);
     QFETCH(int, schermo);
     QFETCH(Atteso, atteso);
-    QFETCH(QList<RiquadroImmagine::Stato>, immagini);
+    QFETCH(QString, unica);
     QFETCH(QString, avviso);
 
     QTemporaryDir radice;
@@ -292,15 +344,15 @@ void TestContenutiGuasti::guasti()
             // Questions answered right and wrong: pictures load, sounds play.
             for (int i = 0; i < 12; ++i) {
                 if (auto *g1 = qobject_cast<Form1 *>(f)) {
-                    QVERIFY(immagini.contains(g1->Image1->StatoImmagine()));
-                    if (g1->Image1->StatoImmagine() != RiquadroImmagine::Stato::Mostrata)
-                        QVERIFY(g1->Image1->Avviso().contains(g1->Domanda().NomeFile()));
+                    QCOMPARE(g1->Image1->StatoImmagine(), RiquadroImmagine::Stato::Mostrata);
+                    if (!unica.isEmpty())
+                        QCOMPARE(g1->Domanda().NomeFile(), unica);
                     (g1->Domanda().PartiUguali ? g1->Command2 : g1->Command1)->click();
                     (g1->Domanda().PartiUguali ? g1->Command1 : g1->Command2)->click();
                 } else if (auto *g2 = qobject_cast<Form2 *>(f)) {
-                    QVERIFY(immagini.contains(g2->Image1->StatoImmagine()));
-                    if (g2->Image1->StatoImmagine() != RiquadroImmagine::Stato::Mostrata)
-                        QVERIFY(g2->Image1->Avviso().contains(g2->Domanda().NomeFile()));
+                    QCOMPARE(g2->Image1->StatoImmagine(), RiquadroImmagine::Stato::Mostrata);
+                    if (!unica.isEmpty())
+                        QCOMPARE(g2->Domanda().NomeFile(), unica);
                     Banco::Scrivi(g2->Text1, QStringLiteral("-1"));
                     Banco::Scrivi(g2->Text1, QString::number(g2->Domanda().Numeratore()));
                     Banco::Scrivi(g2->Text2, QString::number(g2->Domanda().Denominatore()));
