@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTest>
 
+#include <optional>
+
 // A random source that answers scripted draws first, then seeded ones, so a
 // test can choose the exact question and still run on past the script. Each
 // scripted answer says which draw it is for, Estrai(k, b): a draw asked with
@@ -36,6 +38,10 @@ public:
     // for the tests of the draw's own arithmetic.
     void Accoda(double u) { m_grezzi.enqueue(u); }
 
+    // From now on every unscripted draw reads this value of u, as a source
+    // stuck on one value would.
+    void Blocca(double u) { m_bloccata = u; }
+
     int Estrai(int k, int b) override
     {
         ++Estrazioni;
@@ -54,7 +60,12 @@ public:
         return qBound(b, r.risultato, b + qMax(k, 1) - 1);
     }
 
-    double u() override { return m_grezzi.isEmpty() ? m_riserva.u() : m_grezzi.dequeue(); }
+    double u() override
+    {
+        if (!m_grezzi.isEmpty())
+            return m_grezzi.dequeue();
+        return m_bloccata ? *m_bloccata : m_riserva.u();
+    }
     void SeminaDallOrologio() override { ++Semine; }
     // Restarts the seeded values that follow the script from this seed.
     void Semina(std::uint64_t seme) { m_riserva.Semina(seme); }
@@ -85,5 +96,6 @@ private:
 
     QQueue<Risposta> m_copione;
     QQueue<double> m_grezzi;
+    std::optional<double> m_bloccata;
     GeneratoreCasuale m_riserva;
 };
