@@ -1,5 +1,6 @@
 #include "frame/CaselleFrazione.h"
 
+#include "core/LeggiNumero.h"
 #include "frame/CasellaRisposta.h"
 #include "frame/Linea.h"
 #include "frame/Twips.h"
@@ -27,8 +28,14 @@ CaselleFrazione::CaselleFrazione(QWidget *area, int sinistra, int altoNumeratore
     Line1->setObjectName(QStringLiteral("Line1"));
     Text2->setEnabled(false);
     QWidget::setTabOrder(Text1, Text2);
-    connect(Text1, &CasellaRisposta::InvioRilasciato, this, &CaselleFrazione::InvioNumeratore);
-    connect(Text2, &CasellaRisposta::InvioRilasciato, this, &CaselleFrazione::InvioDenominatore);
+    connect(Text1, &CasellaRisposta::InvioRilasciato, this, [this] {
+        if (m_risposta)
+            emit Risposta(m_risposta->InvioNumeratore(LeggiNumero(Text1->text())));
+    });
+    connect(Text2, &CasellaRisposta::InvioRilasciato, this, [this] {
+        if (m_risposta)
+            emit Risposta(m_risposta->InvioDenominatore(LeggiNumero(Text2->text())));
+    });
 
     Text1->setAccessibleName(QStringLiteral("numeratore"));
     Text1->setAccessibleDescription(QStringLiteral("scrivi il numeratore e premi Invio"));
@@ -36,25 +43,30 @@ CaselleFrazione::CaselleFrazione(QWidget *area, int sinistra, int altoNumeratore
     Text2->setAccessibleDescription(QStringLiteral("scrivi il denominatore e premi Invio"));
 }
 
-void CaselleFrazione::Svuota(bool numeratoreAperto)
+void CaselleFrazione::Segui(RispostaFrazione &risposta)
 {
-    Text1->Svuota();
-    Text2->Svuota();
-    Text1->setEnabled(numeratoreAperto);
-    Text2->setEnabled(false);
-    if (numeratoreAperto)
-        Text1->setFocus();
+    m_risposta = &risposta;
+    risposta.Osserva([this](RispostaFrazione::Passo passo) { Applica(passo); });
 }
 
-void CaselleFrazione::ApriNumeratore()
+void CaselleFrazione::Applica(RispostaFrazione::Passo passo)
 {
-    Text1->setEnabled(true);
-    Text1->setFocus();
-}
-
-void CaselleFrazione::NumeratoreAccettato()
-{
-    Text1->setEnabled(false);
-    Text2->setEnabled(true);
-    Text2->setFocus();
+    // The numerator's box first: closing a box that has the focus moves the
+    // focus on, and the box opened last takes it back.
+    if (passo == RispostaFrazione::Passo::Svuota) {
+        Text1->Svuota();
+        Text2->Svuota();
+    }
+    Text1->setEnabled(m_risposta->NumeratoreAperto());
+    Text2->setEnabled(m_risposta->DenominatoreAperto());
+    switch (passo) {
+    case RispostaFrazione::Passo::Svuota:
+    case RispostaFrazione::Passo::ApriNumeratore:
+        if (m_risposta->NumeratoreAperto())
+            Text1->setFocus();
+        break;
+    case RispostaFrazione::Passo::AccettaNumeratore:
+        Text2->setFocus();
+        break;
+    }
 }

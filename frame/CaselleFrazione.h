@@ -1,15 +1,17 @@
 #pragma once
 
+#include "core/RispostaFrazione.h"
+
 #include <QObject>
 
 class CasellaRisposta;
 class Linea;
 class QWidget;
 
-// The numerator box over the fraction bar over the denominator box, and the
-// moves of the two-box flow that every screen asking for a fraction makes:
-// a new question empties both and closes the denominator's; a right
-// numerator stays on show, dimmed, and the denominator's box takes the focus.
+// The numerator box over the fraction bar over the denominator box, for
+// every screen that asks for a fraction. The boxes follow a RispostaFrazione:
+// they empty, open, close and take the focus when it says so, and hand it
+// the number typed when Enter is released in an open box.
 class CaselleFrazione : public QObject
 {
     Q_OBJECT
@@ -19,20 +21,20 @@ public:
     CaselleFrazione(QWidget *area, int sinistra, int altoNumeratore, int altoDenominatore, int xBarra1, int xBarra2,
                     int yBarra);
 
-    // Both boxes empty, the denominator's closed; the numerator's open with
-    // the focus, or closed too until the screen opens it.
-    void Svuota(bool numeratoreAperto);
-    // Opens the numerator's box and gives it the focus.
-    void ApriNumeratore();
-    // The right numerator: its box closes with the number on show, and the
-    // denominator's box opens with the focus.
-    void NumeratoreAccettato();
+    // The answer the boxes follow from now on; it must outlive them or be
+    // followed by no box once it is gone.
+    void Segui(RispostaFrazione &risposta);
 
     CasellaRisposta *const Text1;
     CasellaRisposta *const Text2;
     Linea *const Line1;
 
 signals:
-    void InvioNumeratore();
-    void InvioDenominatore();
+    // What the number just confirmed in one of the boxes led to.
+    void Risposta(RispostaFrazione::Esito esito);
+
+private:
+    void Applica(RispostaFrazione::Passo passo);
+
+    RispostaFrazione *m_risposta = nullptr;
 };

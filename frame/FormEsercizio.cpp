@@ -2,9 +2,6 @@
 
 #include "core/Dialoghi.h"
 #include "core/PaletteSfondi.h"
-#include "core/Punteggio.h"
-#include "core/Suoni.h"
-#include "core/TestoInformazioni.h"
 #include "frame/ImmagineIncorporata.h"
 #include "frame/Navigazione.h"
 #include "frame/StileBarraMenu.h"
@@ -44,6 +41,7 @@ FormEsercizio::FormEsercizio(Ambiente &ambiente, Navigazione &navigazione, Entra
     , m_ambiente(ambiente)
     , m_navigazione(navigazione)
     , m_modoEntrata(entrata)
+    , m_flusso(ambiente, *this)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(Dialoghi::Titolo());
@@ -111,72 +109,28 @@ void FormEsercizio::DescriviVolti()
     ComandoIconaSi->setAccessibleDescription(ride ? QStringLiteral("si vede") : QStringLiteral("non si vede"));
 }
 
-void FormEsercizio::Entra()
-{
-    if (m_entrato)
-        return;
-    m_entrato = true;
-    m_ambiente.punteggio.Azzera();
-    if (!Preparazione()) {
-        Abbandona();
-        return;
-    }
-    EtichettaEsatti->setText(Punteggio::TestoAzzerato());
-    EtichettaErrati->setText(Punteggio::TestoAzzerato());
-    NuovaDomanda();
-}
-
 bool FormEsercizio::event(QEvent *e)
 {
     const bool esito = QMainWindow::event(e);
-    if (e->type() == QEvent::WindowActivate && m_modoEntrata == Entrata::AllAttivazione && !m_entrato)
+    if (e->type() == QEvent::WindowActivate && m_modoEntrata == Entrata::AllAttivazione && !Entrato())
         Entra();
     return esito;
 }
 
-void FormEsercizio::SequenzaEsatta()
+void FormEsercizio::MostraFaccia(Faccia faccia)
 {
-    ComandoIconaSi->setVisible(true);
-    ComandoIconaNo->setVisible(false);
-    m_ambiente.punteggio.AggiungiEsatto();
-    EtichettaEsatti->setText(Punteggio::TestoDopoRisposta(m_ambiente.punteggio.ContaEsatti()));
-    m_ambiente.suoni.SuonoEsatto();
-    NuovaDomanda();
+    const bool ride = faccia == Faccia::Ride;
+    ComandoIconaSi->setVisible(ride);
+    ComandoIconaNo->setVisible(!ride);
 }
 
-void FormEsercizio::SequenzaErrata()
-{
-    ComandoIconaSi->setVisible(false);
-    ComandoIconaNo->setVisible(true);
-    m_ambiente.punteggio.AggiungiErrato();
-    m_ambiente.suoni.SuonoErrato();
-    EtichettaErrati->setText(Punteggio::TestoDopoRisposta(m_ambiente.punteggio.ContaErrati()));
-}
+void FormEsercizio::ScriviEsatti(const QString &testo) { EtichettaEsatti->setText(testo); }
 
-void FormEsercizio::AzzeraConteggio()
-{
-    EtichettaEsatti->setText(Punteggio::TestoAzzerato());
-    EtichettaErrati->setText(Punteggio::TestoAzzerato());
-    m_ambiente.punteggio.Azzera();
-}
+void FormEsercizio::ScriviErrati(const QString &testo) { EtichettaErrati->setText(testo); }
 
-void FormEsercizio::MostraInformazioni() { m_ambiente.dialoghi.Informa(TestoInformazioni()); }
+void FormEsercizio::DomandaSeguente() { NuovaDomanda(); }
 
-void FormEsercizio::ChiediRitorno()
-{
-    if (m_abbandonato)
-        return;
-    if (m_ambiente.dialoghi.ChiediSiNo(QStringLiteral("Vuoi tornare al menù?")))
-        Abbandona();
-}
-
-void FormEsercizio::Abbandona()
-{
-    if (m_abbandonato)
-        return;
-    m_abbandonato = true;
-    m_navigazione.VaiAlMenu(this);
-}
+void FormEsercizio::TornaAlMenu() { m_navigazione.VaiAlMenu(this); }
 
 void FormEsercizio::ImpostaSfondo(const QColor &colore)
 {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/Ambiente.h"
+#include "core/FlussoEsercizio.h"
+#include "core/VistaEsercizio.h"
 
 #include <QMainWindow>
 
@@ -8,12 +10,13 @@ class QAction;
 class QLabel;
 class Navigazione;
 
-// The frame that every exercise screen shares: a frameless maximised window
-// with the two counts, the two faces, the sounds and the menu bar
-// ("Azzera conteggio", "Informazioni", "Esci"), and the two sequences that
-// every answer ends in. A screen adds its own controls on Area() and its
-// own NuovaDomanda.
-class FormEsercizio : public QMainWindow
+// The window that every exercise screen shares: frameless and maximised,
+// with the two counts, the two faces and the menu bar ("Azzera conteggio",
+// "Informazioni", "Esci"). It shows what its FlussoEsercizio decides (the
+// entry steps, the two sequences every answer ends in, the reset) and
+// forwards the menu's items and the screen's answers to it. A screen adds
+// its own controls on Area() and its own NuovaDomanda.
+class FormEsercizio : public QMainWindow, private VistaEsercizio
 {
     Q_OBJECT
 public:
@@ -25,20 +28,18 @@ public:
 
     Entrata ModoEntrata() const { return m_modoEntrata; }
 
-    // The entry steps: counts to 0, the screen's own preparation, both
-    // captions "0", the first question. They run once per screen, however
-    // often the window is activated again afterwards.
-    void Entra();
-    bool Entrato() const { return m_entrato; }
+    // The entry steps (FlussoEsercizio::Entra), once per screen.
+    void Entra() { m_flusso.Entra(); }
+    bool Entrato() const { return m_flusso.Entrato(); }
     // True once the screen has gone back to the menu.
-    bool Abbandonato() const { return m_abbandonato; }
+    bool Abbandonato() const { return m_flusso.Abbandonato(); }
 
     // "Azzera conteggio": captions "0", then counts 0. The faces stay.
-    void AzzeraConteggio();
+    void AzzeraConteggio() { m_flusso.AzzeraConteggio(); }
     // "Informazioni": the author's box; nothing else changes.
-    void MostraInformazioni();
+    void MostraInformazioni() { m_flusso.MostraInformazioni(); }
     // "Esci": back to the menu on Yes; No changes nothing.
-    void ChiediRitorno();
+    void ChiediRitorno() { m_flusso.ChiediRitorno(); }
 
     QLabel *ComandoIconaNo = nullptr; // the sad face, over the laughing one
     QLabel *ComandoIconaSi = nullptr; // the laughing face
@@ -54,19 +55,22 @@ protected:
     // The screen's own preparation before the captions and the first
     // question (reading a list, say). False means the screen cannot run:
     // it has told the child why, and the frame goes back to the menu.
-    virtual bool Preparazione() { return true; }
-    virtual void NuovaDomanda() = 0;
+    bool Preparazione() override { return true; }
+    // A new question on this screen: on entry, and after every right answer.
+    void NuovaDomanda() override = 0;
 
     // Laughing face, one more right answer, a success sound, a new question.
-    void SequenzaEsatta();
+    void SequenzaEsatta() { m_flusso.SequenzaEsatta(); }
     // Sad face, one more wrong answer, the failure sound; the question stays.
-    void SequenzaErrata();
+    void SequenzaErrata() { m_flusso.SequenzaErrata(); }
+    // The sequence an answer of the two-box fraction leads to, if any.
+    void Concludi(RispostaFrazione::Esito esito) { m_flusso.Concludi(esito); }
 
     // The background of the screen's area (the menu bar keeps its own).
     void ImpostaSfondo(const QColor &colore);
 
     // Leave for the menu without asking, after the screen has said why.
-    void Abbandona();
+    void Abbandona() { m_flusso.Abbandona(); }
 
     QWidget *Area() const { return m_area; }
     Ambiente &Amb() const { return m_ambiente; }
@@ -75,6 +79,14 @@ protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
 
 private:
+    void MostraFaccia(Faccia faccia) override;
+    void ScriviEsatti(const QString &testo) override;
+    void ScriviErrati(const QString &testo) override;
+    // Runs exactly when a right answer has brought the next question, and
+    // only then: the place for anything that must start with it.
+    void DomandaSeguente() final;
+    void TornaAlMenu() override;
+
     // Tells a screen reader which face the child sees: the one on top that
     // is visible. Kept in step with the faces' visibility, whoever changes it.
     void DescriviVolti();
@@ -82,7 +94,6 @@ private:
     Ambiente &m_ambiente;
     Navigazione &m_navigazione;
     Entrata m_modoEntrata;
+    FlussoEsercizio m_flusso;
     QWidget *m_area = nullptr;
-    bool m_entrato = false;
-    bool m_abbandonato = false;
 };

@@ -7,12 +7,14 @@
 
 bool DomandaForm2::NuovaDomanda(FonteCasuale &caso, const Mostra &mostra)
 {
+    m_risposta.Ricomincia(true);
     Sfondo = ColoreCasuale(caso);
     const int scelta = m_figure.Scegli([&caso] { return caso.Estrai(ListaFigure::Figure, 1) - 1; },
                                        [&mostra](int i) { return mostra(NomeFile(i + 1)); });
     if (scelta < 0)
         return false;
     Figura = static_cast<std::int16_t>(scelta + 1);
+    m_risposta.Attendi(Numeratore(), Denominatore());
     return true;
 }
 

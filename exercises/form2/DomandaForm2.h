@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/FigureMostrabili.h"
+#include "core/RispostaFrazione.h"
 #include "exercises/form2/ListaFigure.h"
 
 #include <QColor>
@@ -24,8 +25,9 @@ public:
     // folder; true when it shows.
     using Mostra = std::function<bool(const QString &nomeFile)>;
 
-    // Draws, in this order, the background colour and the drawing (1 to
-    // 80); the drawing is drawn again while the one drawn does not show.
+    // Empties the answer and asks its numerator, then draws, in this order,
+    // the background colour and the drawing (1 to 80); the drawing is drawn
+    // again while the one drawn does not show.
     // False when no drawing of the folder shows: the question is then the
     // one before.
     bool NuovaDomanda(FonteCasuale &caso, const Mostra &mostra);
@@ -39,8 +41,9 @@ public:
 
     std::int16_t Numeratore() const { return m_lista.Numeratore(Figura); }
     std::int16_t Denominatore() const { return m_lista.Denominatore(Figura); }
-    bool VerificaNumeratore(double letto) const { return letto == Numeratore(); }
-    bool VerificaDenominatore(double letto) const { return letto == Denominatore(); }
+    // The fraction typed for the drawing, numerator first.
+    RispostaFrazione &Risposta() { return m_risposta; }
+    const RispostaFrazione &Risposta() const { return m_risposta; }
 
     QColor Sfondo;
     std::int16_t Figura = 1;
@@ -49,4 +52,5 @@ private:
     ListaFigure m_lista;
     // Drawing i + 1 is number i here.
     FigureMostrabili m_figure{ListaFigure::Figure};
+    RispostaFrazione m_risposta;
 };

@@ -1,7 +1,6 @@
 #include "exercises/form2/Form2.h"
 
 #include "core/Dialoghi.h"
-#include "core/LeggiNumero.h"
 #include "frame/CasellaRisposta.h"
 #include "frame/CaselleFrazione.h"
 #include "frame/RiquadroImmagine.h"
@@ -22,8 +21,8 @@ Form2::Form2(Ambiente &ambiente, Navigazione &navigazione, QWidget *parent)
     Text1 = m_caselle->Text1;
     Line1 = m_caselle->Line1;
     Text2 = m_caselle->Text2;
-    connect(m_caselle, &CaselleFrazione::InvioNumeratore, this, &Form2::VerificaNumeratore);
-    connect(m_caselle, &CaselleFrazione::InvioDenominatore, this, &Form2::VerificaDenominatore);
+    m_caselle->Segui(m_domanda.Risposta());
+    connect(m_caselle, &CaselleFrazione::Risposta, this, &Form2::Concludi);
 
     setAccessibleName(QStringLiteral("Le spartelle: osserva il disegno e scrivi la frazione"));
     Image1->setAccessibleName(QStringLiteral("disegno"));
@@ -39,7 +38,6 @@ bool Form2::Preparazione()
 
 void Form2::NuovaDomanda()
 {
-    m_caselle->Svuota(true);
     const QDir cartella(Amb().cartella);
     const bool mostrato = m_domanda.NuovaDomanda(Amb().caso, [&](const QString &nomeFile) {
         Image1->Carica(cartella.filePath(nomeFile), nomeFile);
@@ -51,21 +49,4 @@ void Form2::NuovaDomanda()
             FigureMostrabili::Avviso(DomandaForm2::Cartella(), cartella.filePath(DomandaForm2::Cartella())));
         Abbandona();
     }
-}
-
-void Form2::VerificaNumeratore()
-{
-    if (!m_domanda.VerificaNumeratore(LeggiNumero(Text1->text()))) {
-        SequenzaErrata();
-        return;
-    }
-    m_caselle->NumeratoreAccettato();
-}
-
-void Form2::VerificaDenominatore()
-{
-    if (m_domanda.VerificaDenominatore(LeggiNumero(Text2->text())))
-        SequenzaEsatta();
-    else
-        SequenzaErrata();
 }

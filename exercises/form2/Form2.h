@@ -29,9 +29,6 @@ protected:
     void NuovaDomanda() override;
 
 private:
-    void VerificaNumeratore();
-    void VerificaDenominatore();
-
     DomandaForm2 m_domanda;
     CaselleFrazione *m_caselle = nullptr;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/RispostaFrazione.h"
+
 #include <QColor>
 #include <QString>
 #include <cstdint>
@@ -13,32 +15,22 @@ class FonteCasuale;
 class DomandaForm3
 {
 public:
-    enum class Stato { AttesaNumeratore, AttesaDenominatore };
-    // What an answer leads to: a wrong answer (the question stays), the move
-    // from the numerator box to the denominator box, or the whole fraction.
-    enum class Esito { Ignorato, Errato, Avanzato, Esatto };
-
-    // Draws, from the one source and in this order, the background of the
-    // screen, the denominator (1 to 20) and the numerator (1 to the
-    // denominator); the question starts by asking the numerator.
+    // Empties the answer and asks its numerator, then draws, from the one
+    // source and in this order, the background of the screen, the
+    // denominator (1 to 20) and the numerator (1 to the denominator).
     void NuovaDomanda(FonteCasuale &caso);
 
     // «tre   quarti», the numerator 1 as «uno»: «uno   quarto».
     QString Nome() const;
 
-    // Enter released in the numerator box with the number read from it.
-    // Right: the denominator is asked next. A box that is not asking gives
-    // Ignorato and changes nothing.
-    Esito InvioNumeratore(double letto);
-    // Enter released in the denominator box.
-    Esito InvioDenominatore(double letto);
-
-    Stato StatoDomanda() const { return m_stato; }
+    // The fraction typed for the name, numerator first.
+    RispostaFrazione &Risposta() { return m_risposta; }
+    const RispostaFrazione &Risposta() const { return m_risposta; }
 
     QColor Sfondo;
     std::int16_t Numeratore = 1;
     std::int16_t Denominatore = 1;
 
 private:
-    Stato m_stato = Stato::AttesaNumeratore;
+    RispostaFrazione m_risposta;
 };

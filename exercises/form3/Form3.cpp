@@ -19,8 +19,8 @@ Form3::Form3(Ambiente &ambiente, Navigazione &navigazione, QWidget *parent)
     Text1 = m_caselle->Text1;
     Text2 = m_caselle->Text2;
     Line1 = m_caselle->Line1;
-    connect(m_caselle, &CaselleFrazione::InvioNumeratore, this, &Form3::VerificaNumeratore);
-    connect(m_caselle, &CaselleFrazione::InvioDenominatore, this, &Form3::VerificaDenominatore);
+    m_caselle->Segui(m_domanda.Risposta());
+    connect(m_caselle, &CaselleFrazione::Risposta, this, &Form3::Concludi);
 
     setAccessibleName(QStringLiteral("Le spartelle: dalle parole alla frazione"));
     Label3->setAccessibleDescription(QStringLiteral("domanda"));
@@ -28,36 +28,7 @@ Form3::Form3(Ambiente &ambiente, Navigazione &navigazione, QWidget *parent)
 
 void Form3::NuovaDomanda()
 {
-    m_caselle->Svuota(true);
     m_domanda.NuovaDomanda(Amb().caso);
     ImpostaSfondo(m_domanda.Sfondo);
     Label3->ImpostaNome(m_domanda.Nome());
-}
-
-void Form3::VerificaNumeratore()
-{
-    switch (m_domanda.InvioNumeratore(LeggiNumero(Text1->text()))) {
-    case DomandaForm3::Esito::Errato:
-        SequenzaErrata();
-        break;
-    case DomandaForm3::Esito::Avanzato:
-        m_caselle->NumeratoreAccettato();
-        break;
-    default:
-        break;
-    }
-}
-
-void Form3::VerificaDenominatore()
-{
-    switch (m_domanda.InvioDenominatore(LeggiNumero(Text2->text()))) {
-    case DomandaForm3::Esito::Errato:
-        SequenzaErrata();
-        break;
-    case DomandaForm3::Esito::Esatto:
-        SequenzaEsatta();
-        break;
-    default:
-        break;
-    }
 }

@@ -28,9 +28,6 @@ protected:
     void NuovaDomanda() override;
 
 private:
-    void VerificaNumeratore();
-    void VerificaDenominatore();
-
     DomandaForm3 m_domanda;
     CaselleFrazione *m_caselle = nullptr;
 };

@@ -8,10 +8,11 @@ void DomandaForm4::NuovaDomanda(FonteCasuale &caso)
 {
     m_colorati = 0;
     m_celle.fill(Bianco);
-    m_stato = Stato::Colorazione;
+    m_risposta.Ricomincia(false);
     Sfondo = ColoreCasuale(caso);
     Denominatore = static_cast<std::int16_t>(caso.Estrai(8, 2));
     Numeratore = static_cast<std::int16_t>(caso.Estrai(Denominatore, 1));
+    m_risposta.Attendi(Numeratore, Denominatore);
 }
 
 QString DomandaForm4::Nome() const { return QString::fromStdString(NomeFrazione(Numeratore, Denominatore, true)); }
@@ -35,37 +36,8 @@ DomandaForm4::Esito DomandaForm4::Conferma()
 {
     if (m_colorati != Numeratore)
         return Esito::Errato;
-    m_stato = DenominatoreAbilitato() ? Stato::EntrambeCaselle : Stato::AttesaNumeratore;
+    m_risposta.ApriNumeratore();
     return Esito::Avanzato;
-}
-
-DomandaForm4::Esito DomandaForm4::InvioNumeratore(double letto)
-{
-    if (!NumeratoreAbilitato())
-        return Esito::Ignorato;
-    if (letto != Numeratore)
-        return Esito::Errato;
-    m_stato = Stato::AttesaDenominatore;
-    return Esito::Avanzato;
-}
-
-DomandaForm4::Esito DomandaForm4::InvioDenominatore(double letto)
-{
-    if (!DenominatoreAbilitato())
-        return Esito::Ignorato;
-    if (letto != Denominatore)
-        return Esito::Errato;
-    return Esito::Esatto;
-}
-
-bool DomandaForm4::NumeratoreAbilitato() const
-{
-    return m_stato == Stato::AttesaNumeratore || m_stato == Stato::EntrambeCaselle;
-}
-
-bool DomandaForm4::DenominatoreAbilitato() const
-{
-    return m_stato == Stato::AttesaDenominatore || m_stato == Stato::EntrambeCaselle;
 }
 
 int DomandaForm4::ColoreCella(int indice) const

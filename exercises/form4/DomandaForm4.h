@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/RispostaFrazione.h"
 #include "exercises/form4/FigureForm4.h"
 
 #include <QColor>
@@ -12,25 +13,18 @@ class FonteCasuale;
 // A question of "colora la parte frazionaria": the fraction is named in
 // words, the child colours as many cells of its figure as the numerator
 // says, confirms, and then writes the numerator and the denominator. Only
-// how many cells are coloured counts, never which.
-//
-// The boxes follow the question's state:
-//   Colorazione          both boxes disabled
-//   AttesaNumeratore     the numerator box enabled
-//   AttesaDenominatore   the denominator box enabled (the accepted numerator stays, dimmed)
-//   EntrambeCaselle      both enabled: confirmed again while the denominator was asked
+// how many cells are coloured counts, never which. While the cells are
+// being coloured both boxes of the answer are closed (its state Chiusa); a
+// right confirmation opens the numerator's, again whenever it is repeated.
 class DomandaForm4
 {
 public:
-    enum class Stato { Colorazione, AttesaNumeratore, AttesaDenominatore, EntrambeCaselle };
-    // Ignorato: the event cannot happen in this state and changed nothing.
-    // Avanzato: accepted, and the question goes on in StatoDomanda().
-    enum class Esito { Ignorato, Errato, Avanzato, Esatto };
+    using Esito = RispostaFrazione::Esito;
 
     // The Palette16 entry of a white cell.
     static constexpr int Bianco = 15;
 
-    // Every cell white, nothing coloured, both boxes closed; then, from the
+    // Every cell white, nothing coloured, both boxes empty and closed; then, from the
     // one source and in this order, the screen's background, the denominator
     // (2 to 9) and the numerator (1 to the denominator).
     void NuovaDomanda(FonteCasuale &caso);
@@ -44,17 +38,13 @@ public:
     // and gives false.
     bool Clic(int indice, FonteCasuale &caso);
 
-    // "Conferma la parte colorata": right when exactly Numeratore cells are
-    // coloured, and the numerator is asked (again).
+    // "Conferma la parte colorata": right (Avanzato) when exactly Numeratore
+    // cells are coloured, and the numerator is asked (again); else Errato.
     Esito Conferma();
-    // Enter released in the numerator box, with the number read from it.
-    Esito InvioNumeratore(double letto);
-    // Enter released in the denominator box: right ends the question (Esatto).
-    Esito InvioDenominatore(double letto);
 
-    Stato StatoDomanda() const { return m_stato; }
-    bool NumeratoreAbilitato() const;
-    bool DenominatoreAbilitato() const;
+    // The fraction typed once the colouring is confirmed, numerator first.
+    RispostaFrazione &Risposta() { return m_risposta; }
+    const RispostaFrazione &Risposta() const { return m_risposta; }
 
     // The Palette16 entry of cell "indice" (Bianco when white).
     int ColoreCella(int indice) const;
@@ -68,5 +58,5 @@ public:
 private:
     std::array<int, FigureForm4::NumeroCelle> m_celle{};
     std::int16_t m_colorati = 0;
-    Stato m_stato = Stato::Colorazione;
+    RispostaFrazione m_risposta;
 };

@@ -60,8 +60,8 @@ Form4::Form4(Ambiente &ambiente, Navigazione &navigazione, QWidget *parent)
     setTabOrder(Text2, Command1);
 
     connect(Command1, &QPushButton::clicked, this, &Form4::Conferma);
-    connect(m_caselle, &CaselleFrazione::InvioNumeratore, this, &Form4::VerificaNumeratore);
-    connect(m_caselle, &CaselleFrazione::InvioDenominatore, this, &Form4::VerificaDenominatore);
+    m_caselle->Segui(m_domanda.Risposta());
+    connect(m_caselle, &CaselleFrazione::Risposta, this, &Form4::Concludi);
 
     setAccessibleName(QStringLiteral("Le spartelle: colora la parte frazionaria"));
     Label3->setAccessibleDescription(QStringLiteral("domanda"));
@@ -89,12 +89,12 @@ QGroupBox *Form4::Cornice(int d) const
 
 void Form4::NuovaDomanda()
 {
-    m_domanda.NuovaDomanda(Amb().caso);
     for (CellaForm4 *cella : Label4)
         cella->ImpostaColore(Palette16(DomandaForm4::Bianco));
     for (QGroupBox *cornice : m_cornici)
         cornice->hide();
-    m_caselle->Svuota(false);
+    // Empties and closes both boxes, then draws.
+    m_domanda.NuovaDomanda(Amb().caso);
     ImpostaSfondo(m_domanda.Sfondo);
 
     // The name, its figure, then the name's last letter: all in this one
@@ -114,39 +114,4 @@ void Form4::ClicCella(int indice)
         Label4[static_cast<std::size_t>(indice)]->ImpostaColore(Palette16(m_domanda.ColoreCella(indice)));
 }
 
-void Form4::Conferma()
-{
-    if (m_domanda.Conferma() == DomandaForm4::Esito::Avanzato) {
-        m_caselle->ApriNumeratore();
-    } else {
-        SequenzaErrata();
-    }
-}
-
-void Form4::VerificaNumeratore()
-{
-    switch (m_domanda.InvioNumeratore(LeggiNumero(Text1->text()))) {
-    case DomandaForm4::Esito::Errato:
-        SequenzaErrata();
-        break;
-    case DomandaForm4::Esito::Avanzato:
-        m_caselle->NumeratoreAccettato();
-        break;
-    default:
-        break;
-    }
-}
-
-void Form4::VerificaDenominatore()
-{
-    switch (m_domanda.InvioDenominatore(LeggiNumero(Text2->text()))) {
-    case DomandaForm4::Esito::Errato:
-        SequenzaErrata();
-        break;
-    case DomandaForm4::Esito::Esatto:
-        SequenzaEsatta();
-        break;
-    default:
-        break;
-    }
-}
+void Form4::Conferma() { Concludi(m_domanda.Conferma()); }

@@ -40,8 +40,6 @@ protected:
 private:
     void ClicCella(int indice);
     void Conferma();
-    void VerificaNumeratore();
-    void VerificaDenominatore();
 
     std::array<QGroupBox *, FigureForm4::UltimoDenominatore - FigureForm4::PrimoDenominatore + 1> m_cornici{};
     DomandaForm4 m_domanda;

@@ -4,7 +4,6 @@
 
 void DomandaForm5::NuovaDomanda(FonteCasuale &caso)
 {
-    caso.SeminaDallOrologio();
     Denominatore = static_cast<std::int16_t>(caso.Estrai(9, 2));
     Numeratore = static_cast<std::int16_t>(caso.Estrai(Denominatore, 1));
     const int moltiplicatore = caso.Estrai(10, 1);

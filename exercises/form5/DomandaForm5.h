@@ -11,8 +11,9 @@ class FonteCasuale;
 class DomandaForm5
 {
 public:
-    // Re-seeds the source from the clock, then draws the denominator (2 to
-    // 10), the numerator (1 to the denominator) and the multiplier (1 to 10).
+    // Draws the denominator (2 to 10), the numerator (1 to the denominator)
+    // and the multiplier (1 to 10). The screen seeds the source anew from
+    // the clock before every question.
     void NuovaDomanda(FonteCasuale &caso);
 
     // «3/5 di 40 = »

@@ -31,8 +31,11 @@ Form5::Form5(Ambiente &ambiente, Navigazione &navigazione, QWidget *parent)
 
 void Form5::NuovaDomanda()
 {
-    m_domanda.NuovaDomanda(Amb().caso);
+    // Every question starts from a new seed, before the box is emptied and
+    // the question drawn.
+    Amb().caso.SeminaDallOrologio();
     Text1->Svuota();
+    m_domanda.NuovaDomanda(Amb().caso);
     Label3->setText(m_domanda.Testo());
 }
 

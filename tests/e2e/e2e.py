@@ -9,7 +9,7 @@ system is left as it was; apt-get only simulates the install, to show that
 the dependencies resolve. Run as root (as in CI), the test then also installs
 the package for real, starts it from the path, and purges it again, unless
 le-spartelle was installed already. Then, with the real mouse
-and keyboard only: title -> menu -> each exercise (one wrong and one right
+and keyboard only: title -> menu -> each exercise (two wrong and one right
 answer, then back to the menu) -> "Esci" -> "Sì", and the program must end
 with status 0. After each answer it checks what the child sees and hears:
 the face, both counts, the next question, and which WAV file reached the
@@ -235,8 +235,12 @@ class Gioco:
         self.annota_albero(es.titolo, [f])
         passo(f"{es.titolo}: entered, counts 0 and 0, sad face, question {q}")
 
-        f, img, conti = self.risposta(es, f, q, False, (0, 0))
-        es.dopo_sbaglio(self, f, q)
+        # Two wrong answers in a row: each counts, and the second finds the
+        # focus and the question where the first left them.
+        conti = (0, 0)
+        for _ in range(2):
+            f, img, conti = self.risposta(es, f, q, False, conti)
+            es.dopo_sbaglio(self, f, q)
         sfondo = self.sfondo(img, f.uno(ruolo="filler", nome="esercizio"), SFONDI_ESERCIZI, es.titolo)
         f, img, conti = self.risposta(es, f, q, True, conti)
         nuova = es.dopo_giusta(self, f, q)

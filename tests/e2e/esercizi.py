@@ -1,5 +1,5 @@
 """How a child plays each exercise: what the question says (read from the
-accessibility tree), one wrong answer and the right one, given with the
+accessibility tree), two wrong answers and the right one, given with the
 real mouse and keyboard, and what must stay or change on the screen."""
 
 import csv
@@ -81,14 +81,16 @@ class Form5(Esercizio):
         if not t.fuoco:
             raise Fallito("the answer box has not the focus")
         self._scritto = str(q["risultato"] + 1)
+        tasto(gioco.env, "ctrl+a", "BackSpace")
         scrivi(gioco.env, self._scritto)
         tasto(gioco.env, "Return")
 
     def dopo_sbaglio(self, gioco, f, q):
         if self.domanda(f)["testo"] != q["testo"]:
             raise Fallito("the question changed after a wrong answer")
-        if self.casella(f, "risultato").testo != self._scritto:
-            raise Fallito("the typed answer did not stay in the box")
+        t = self.casella(f, "risultato")
+        if t.testo != self._scritto or not t.fuoco:
+            raise Fallito("the typed answer did not stay in the box, with the focus")
 
     def indovina(self, gioco, f, q):
         tasto(gioco.env, "ctrl+a", "BackSpace")
@@ -120,6 +122,7 @@ class DueCaselle(Esercizio):
         if not (self.numeratore(f).attivo and self.numeratore(f).fuoco):
             raise Fallito("the numerator box is not ready")
         self._scritto = str(q["n"] + 1)
+        tasto(gioco.env, "ctrl+a", "BackSpace")
         scrivi(gioco.env, self._scritto)
         tasto(gioco.env, "Return")
 
@@ -205,6 +208,8 @@ class Form4(DueCaselle):
             raise Fallito("the question changed after a wrong confirmation")
         if self.numeratore(f).attivo or self.denominatore(f).attivo:
             raise Fallito("a box was enabled by a wrong confirmation")
+        if not f.uno(ruolo="push button", nome="Conferma la parte colorata").fuoco:
+            raise Fallito("the confirmation button lost the focus to a wrong confirmation")
         if any(c.descrizione != "bianca" for c in self.celle(f)):
             raise Fallito("a cell changed colour by itself")
 
@@ -253,6 +258,9 @@ class Form1(Esercizio):
     def dopo_sbaglio(self, gioco, f, q):
         if self.domanda(f)["firma"] != q["firma"]:
             raise Fallito("the picture changed after a wrong answer")
+        nome = "no" if q["uguali"] else "sì"
+        gioco.lettore.aspetta(lambda fs: fs[0].uno(ruolo="push button", nome=nome).fuoco,
+                              f"the focus on «{nome}», the button clicked for the wrong answer")
 
     def indovina(self, gioco, f, q):
         clic(gioco.env, f.uno(ruolo="push button", nome="sì" if q["uguali"] else "no"))

@@ -241,7 +241,7 @@ void TestForm3::denominatoreSbagliatoPoiGiusto()
     QVERIFY(f->Text2->isEnabled());
     QCOMPARE(f->Text2->text(), QStringLiteral("3"));
     QCOMPARE(QApplication::focusWidget(), f->Text2);
-    QCOMPARE(f->Domanda().StatoDomanda(), DomandaForm3::Stato::AttesaDenominatore);
+    QCOMPARE(f->Domanda().Risposta().StatoRisposta(), RispostaFrazione::Stato::AttesaDenominatore);
 
     m_banco->caso.AccodaEstrai(4, 1, 2); // the success sound, before the next draws
     Prossima(m_banco->caso, 1, 2, 18);

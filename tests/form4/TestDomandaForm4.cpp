@@ -49,9 +49,7 @@ void TestDomandaForm4::estrazioni()
     q.NuovaDomanda(caso);
     QCOMPARE(q.Nome(), QStringLiteral("un  mezzo"));
     QCOMPARE(q.Colorati(), std::int16_t(0));
-    QCOMPARE(q.StatoDomanda(), DomandaForm4::Stato::Colorazione);
-    QVERIFY(!q.NumeratoreAbilitato());
-    QVERIFY(!q.DenominatoreAbilitato());
+    QCOMPARE(q.Risposta().StatoRisposta(), RispostaFrazione::Stato::Chiusa);
     for (int i = 0; i < FigureForm4::NumeroCelle; ++i)
         QCOMPARE(q.ColoreCella(i), DomandaForm4::Bianco);
     QVERIFY(caso.CopioneFinito());
@@ -131,10 +129,10 @@ void TestDomandaForm4::qualunqueDisposizione()
             const auto esito = q.Conferma();
             if (quante == n) {
                 QCOMPARE(esito, DomandaForm4::Esito::Avanzato);
-                QCOMPARE(q.StatoDomanda(), DomandaForm4::Stato::AttesaNumeratore);
+                QCOMPARE(q.Risposta().StatoRisposta(), RispostaFrazione::Stato::AttesaNumeratore);
             } else {
                 QCOMPARE(esito, DomandaForm4::Esito::Errato);
-                QCOMPARE(q.StatoDomanda(), DomandaForm4::Stato::Colorazione);
+                QCOMPARE(q.Risposta().StatoRisposta(), RispostaFrazione::Stato::Chiusa);
             }
         }
     }

@@ -294,11 +294,11 @@ void TestForm4::statiDellaDomanda()
     QFETCH(QString, passi);
     Form4 *f = Apri(2, 3);
     QVERIFY(f);
-    const QMap<QChar, DomandaForm4::Stato> stati = {
-        {'C', DomandaForm4::Stato::Colorazione},
-        {'N', DomandaForm4::Stato::AttesaNumeratore},
-        {'D', DomandaForm4::Stato::AttesaDenominatore},
-        {'B', DomandaForm4::Stato::EntrambeCaselle},
+    const QMap<QChar, RispostaFrazione::Stato> stati = {
+        {'C', RispostaFrazione::Stato::Chiusa},
+        {'N', RispostaFrazione::Stato::AttesaNumeratore},
+        {'D', RispostaFrazione::Stato::AttesaDenominatore},
+        {'B', RispostaFrazione::Stato::EntrambeCaselle},
     };
     const QMap<QChar, QWidget *> fuochi = {{'1', f->Text1}, {'2', f->Text2}, {'K', f->Command1}};
     // What each box should show: what was last typed into it while it was open.
@@ -333,12 +333,12 @@ void TestForm4::statiDellaDomanda()
         if (m_banco->punteggio.ContaEsatti() != esattiPrima)
             testo1 = testo2 = QString();
         const QByteArray dove = QStringLiteral("step %1 (%2)").arg(passo).arg(p.trimmed()).toUtf8();
-        const DomandaForm4::Stato stato = stati.value(t[1][0]);
-        QVERIFY2(f->Domanda().StatoDomanda() == stato, dove);
-        const bool aperto1 = stato == DomandaForm4::Stato::AttesaNumeratore
-                             || stato == DomandaForm4::Stato::EntrambeCaselle;
-        const bool aperto2 = stato == DomandaForm4::Stato::AttesaDenominatore
-                             || stato == DomandaForm4::Stato::EntrambeCaselle;
+        const RispostaFrazione::Stato stato = stati.value(t[1][0]);
+        QVERIFY2(f->Domanda().Risposta().StatoRisposta() == stato, dove);
+        const bool aperto1 = stato == RispostaFrazione::Stato::AttesaNumeratore
+                             || stato == RispostaFrazione::Stato::EntrambeCaselle;
+        const bool aperto2 = stato == RispostaFrazione::Stato::AttesaDenominatore
+                             || stato == RispostaFrazione::Stato::EntrambeCaselle;
         QVERIFY2(f->Text1->isEnabled() == aperto1, dove);
         QVERIFY2(f->Text2->isEnabled() == aperto2, dove);
         QVERIFY2(f->Text1->text() == testo1, dove);
@@ -476,7 +476,7 @@ void TestForm4::nuovaDomanda()
     QCOMPARE(f->centralWidget()->palette().color(QPalette::Window), PaletteSfondi(16));
     QVERIFY(m_banco->caso.CopioneFinito());
     VerificaDomandaNuova(f, nuovoD);
-    QCOMPARE(f->Domanda().StatoDomanda(), DomandaForm4::Stato::Colorazione);
+    QCOMPARE(f->Domanda().Risposta().StatoRisposta(), RispostaFrazione::Stato::Chiusa);
 }
 
 void TestForm4::rientro()

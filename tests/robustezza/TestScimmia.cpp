@@ -393,7 +393,7 @@ struct RegoleForm3 : RegoleDueCaselle
         if (s.Testo(g->Label3) != d.Nome())
             return QStringLiteral("Label3 shows \"%1\" for \"%2\"").arg(s.Testo(g->Label3), d.Nome());
         const bool denominatore = s.Abilitato(g->Text2);
-        if (denominatore != (d.StatoDomanda() == DomandaForm3::Stato::AttesaDenominatore))
+        if (denominatore != (d.Risposta().StatoRisposta() == RispostaFrazione::Stato::AttesaDenominatore))
             return QStringLiteral("the boxes do not follow the question's state");
         if (s.Sfondo(f->centralWidget()) != d.Sfondo)
             return QStringLiteral("the background is not the question's");

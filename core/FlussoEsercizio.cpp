@@ -1,0 +1,89 @@
+#include "core/FlussoEsercizio.h"
+
+#include "core/Dialoghi.h"
+#include "core/Punteggio.h"
+#include "core/Suoni.h"
+#include "core/TestoInformazioni.h"
+#include "core/VistaEsercizio.h"
+
+FlussoEsercizio::FlussoEsercizio(Ambiente &ambiente, VistaEsercizio &vista)
+    : m_ambiente(ambiente)
+    , m_vista(vista)
+{
+}
+
+void FlussoEsercizio::Entra()
+{
+    if (m_entrato)
+        return;
+    m_entrato = true;
+    m_ambiente.punteggio.Azzera();
+    if (!m_vista.Preparazione()) {
+        Abbandona();
+        return;
+    }
+    m_vista.ScriviEsatti(Punteggio::TestoAzzerato());
+    m_vista.ScriviErrati(Punteggio::TestoAzzerato());
+    m_vista.NuovaDomanda();
+}
+
+void FlussoEsercizio::SequenzaEsatta()
+{
+    Punteggio &punteggio = m_ambiente.punteggio;
+    m_vista.MostraFaccia(VistaEsercizio::Faccia::Ride);
+    punteggio.AggiungiEsatto();
+    m_vista.ScriviEsatti(Punteggio::TestoDopoRisposta(punteggio.ContaEsatti()));
+    // The sound's draw comes after the count and before the next question's.
+    m_ambiente.suoni.SuonoEsatto();
+    m_vista.DomandaSeguente();
+}
+
+void FlussoEsercizio::SequenzaErrata()
+{
+    Punteggio &punteggio = m_ambiente.punteggio;
+    m_vista.MostraFaccia(VistaEsercizio::Faccia::Triste);
+    punteggio.AggiungiErrato();
+    // Here the sound comes before the caption.
+    m_ambiente.suoni.SuonoErrato();
+    m_vista.ScriviErrati(Punteggio::TestoDopoRisposta(punteggio.ContaErrati()));
+}
+
+void FlussoEsercizio::Concludi(RispostaFrazione::Esito esito)
+{
+    switch (esito) {
+    case RispostaFrazione::Esito::Esatto:
+        SequenzaEsatta();
+        break;
+    case RispostaFrazione::Esito::Errato:
+        SequenzaErrata();
+        break;
+    case RispostaFrazione::Esito::Avanzato:
+    case RispostaFrazione::Esito::Ignorato:
+        break;
+    }
+}
+
+void FlussoEsercizio::AzzeraConteggio()
+{
+    m_vista.ScriviEsatti(Punteggio::TestoAzzerato());
+    m_vista.ScriviErrati(Punteggio::TestoAzzerato());
+    m_ambiente.punteggio.Azzera();
+}
+
+void FlussoEsercizio::MostraInformazioni() { m_ambiente.dialoghi.Informa(TestoInformazioni()); }
+
+void FlussoEsercizio::ChiediRitorno()
+{
+    if (m_abbandonato)
+        return;
+    if (m_ambiente.dialoghi.ChiediSiNo(QStringLiteral("Vuoi tornare al menù?")))
+        Abbandona();
+}
+
+void FlussoEsercizio::Abbandona()
+{
+    if (m_abbandonato)
+        return;
+    m_abbandonato = true;
+    m_vista.TornaAlMenu();
+}

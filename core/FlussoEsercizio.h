@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/Ambiente.h"
+#include "core/RispostaFrazione.h"
+
+class VistaEsercizio;
+
+// The rules every exercise screen shares, apart from any widget: the entry
+// steps, the correct and the wrong sequence, the reset of the counts, the
+// information box and the way back to the menu, each in its fixed order.
+// The screen shows what the flow tells it through VistaEsercizio and
+// forwards the child's answers here.
+class FlussoEsercizio
+{
+public:
+    FlussoEsercizio(Ambiente &ambiente, VistaEsercizio &vista);
+
+    // The entry steps: counts to 0, the screen's own preparation, both
+    // captions "0", the first question. They run once per screen, however
+    // often they are asked for afterwards; a preparation that fails leaves
+    // for the menu instead.
+    void Entra();
+    bool Entrato() const { return m_entrato; }
+    // True once the screen has gone back to the menu.
+    bool Abbandonato() const { return m_abbandonato; }
+
+    // Laughing face, one more right answer and its caption, a success sound,
+    // the next question.
+    void SequenzaEsatta();
+    // Sad face, one more wrong answer, the failure sound, then its caption;
+    // the question stays.
+    void SequenzaErrata();
+    // The sequence an answer of the two-box fraction leads to, if any.
+    void Concludi(RispostaFrazione::Esito esito);
+
+    // "Azzera conteggio": both captions "0", then both counts 0. The faces,
+    // the question and the sounds are left alone.
+    void AzzeraConteggio();
+    // "Informazioni": the author's box; nothing else changes.
+    void MostraInformazioni();
+    // "Esci": back to the menu on Yes; No changes nothing.
+    void ChiediRitorno();
+    // Back to the menu without asking (once; later calls do nothing).
+    void Abbandona();
+
+private:
+    Ambiente &m_ambiente;
+    VistaEsercizio &m_vista;
+    bool m_entrato = false;
+    bool m_abbandonato = false;
+};

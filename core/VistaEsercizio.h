@@ -1,0 +1,34 @@
+#pragma once
+
+class QString;
+
+// What the exercise flow asks of the screen it runs on: show a face and the
+// two count captions, prepare the screen and its questions, go back to the
+// menu. The flow decides what happens and in which order; the screen only
+// shows it.
+class VistaEsercizio
+{
+public:
+    enum class Faccia { Ride, Triste };
+
+    virtual ~VistaEsercizio() = default;
+
+    // Ride: the laughing face shows, then the sad one is hidden. Triste: the
+    // laughing face is hidden, then the sad one shows.
+    virtual void MostraFaccia(Faccia faccia) = 0;
+    // The captions of the two counts, as the flow writes them.
+    virtual void ScriviEsatti(const QString &testo) = 0;
+    virtual void ScriviErrati(const QString &testo) = 0;
+
+    // The screen's own preparation on entry (reading a list, say). False
+    // means the screen cannot run: it has told the child why.
+    virtual bool Preparazione() = 0;
+    // The screen's first question of a visit.
+    virtual void NuovaDomanda() = 0;
+    // The question that follows a right answer: the last step of the
+    // correct sequence.
+    virtual void DomandaSeguente() = 0;
+
+    // Show the menu and close this screen.
+    virtual void TornaAlMenu() = 0;
+};
