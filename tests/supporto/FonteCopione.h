@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTest>
 
+#include <functional>
 #include <optional>
 
 // A random source that answers scripted draws first, then seeded ones, so a
@@ -45,6 +46,8 @@ public:
     int Estrai(int k, int b) override
     {
         ++Estrazioni;
+        if (Osservatore)
+            Osservatore(QStringLiteral("estrazione"));
         if (m_copione.isEmpty())
             return FonteCasuale::Estrai(k, b);
         const Risposta r = m_copione.dequeue();
@@ -66,7 +69,12 @@ public:
             return m_grezzi.dequeue();
         return m_bloccata ? *m_bloccata : m_riserva.u();
     }
-    void SeminaDallOrologio() override { ++Semine; }
+    void SeminaDallOrologio() override
+    {
+        ++Semine;
+        if (Osservatore)
+            Osservatore(QStringLiteral("seme"));
+    }
     // Restarts the seeded values that follow the script from this seed.
     void Semina(std::uint64_t seme) { m_riserva.Semina(seme); }
 
@@ -78,6 +86,9 @@ public:
     QStringList Scarti;
     // Off only in the test of this bench, which reads Scarti instead.
     bool FallisceIlTest = true;
+    // Told "estrazione" at every draw and "seme" at every seeding, as they
+    // happen: for the tests that follow the order of a screen's steps.
+    std::function<void(const QString &)> Osservatore;
 
 private:
     struct Risposta
