@@ -5,8 +5,6 @@
 
 #include "app/Navigatore.h"
 #include "core/Ambiente.h"
-#include "core/FonteCasuale.h"
-#include "core/GeneratoreCasuale.h"
 #include "core/Punteggio.h"
 #include "core/RiproduttoreSuoni.h"
 #include "core/Suoni.h"
@@ -15,7 +13,6 @@
 
 #include <QFileInfo>
 #include <QLabel>
-#include <QQueue>
 #include <QTest>
 #include <functional>
 
