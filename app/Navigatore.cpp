@@ -3,6 +3,7 @@
 #include "app/FormAvvio.h"
 #include "app/FormMenu.h"
 #include "core/Dialoghi.h"
+#include "core/Ingrandimento.h"
 #include "frame/FormEsercizio.h"
 
 #include <QGuiApplication>
@@ -74,7 +75,7 @@ void Navigatore::MostraATuttoSchermo(QWidget *schermo)
 {
     QScreen *s = schermo->screen() ? schermo->screen() : QGuiApplication::primaryScreen();
     if (s)
-        schermo->setGeometry(s->availableGeometry());
+        schermo->setGeometry(Ingrandimento::Coprente(s->availableGeometry(), s->devicePixelRatio()));
     schermo->showMaximized();
     schermo->activateWindow();
 }

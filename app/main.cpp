@@ -1,10 +1,17 @@
+#include "app/AvvioIngrandito.h"
 #include "app/Navigatore.h"
 #include "app/Programma.h"
+#include "core/Ingrandimento.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    // "--ingrandita": the fitted start, for whiteboards and large screens.
+    // Any other argument is left to Qt, which ignores what it does not know.
+    if (Ingrandimento::Chiesto(argc, argv))
+        AvvioIngrandito::Prepara(argc, argv);
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Le spartelle"));
     Programma::PreparaApplicazione();

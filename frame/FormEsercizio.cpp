@@ -2,6 +2,7 @@
 
 #include "core/Dialoghi.h"
 #include "core/PaletteSfondi.h"
+#include "frame/IconaNitida.h"
 #include "frame/ImmagineIncorporata.h"
 #include "frame/Navigazione.h"
 #include "frame/StileBarraMenu.h"
@@ -16,11 +17,10 @@
 namespace {
 QLabel *Icona(const QString &risorsa, const QString &nome, QWidget *parent)
 {
-    auto *l = new QLabel(parent);
+    auto *l = new IconaNitida(parent);
     l->setObjectName(nome);
     l->setGeometry(Twips::Rett(7200, 360, 975, 855));
     l->setPixmap(ImmagineIncorporata(risorsa));
-    l->setScaledContents(true);
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     return l;
 }

@@ -1,5 +1,7 @@
 #include "frame/Pulsante.h"
 
+#include "frame/IconaNitida.h"
+
 #include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -39,7 +41,10 @@ void Pulsante::paintEvent(QPaintEvent *)
         const int spazio = 2;
         const int inizio = area.top() + qMax(0, (area.height() - lato.height() - spazio - altezzaTesto) / 2);
         const QRect quadro(area.left() + (area.width() - lato.width()) / 2, inizio, lato.width(), lato.height());
-        icona.paint(&p, quadro, Qt::AlignCenter, modo);
+        // The picture at its designed size, enlarged pixel by pixel to the
+        // screen's pixels: the icon's own scaling would blur it.
+        const QPixmap originale = icona.pixmap(lato, 1.0, modo);
+        p.drawPixmap(quadro.topLeft(), IconaNitida::Ingrandita(originale, lato, devicePixelRatioF()));
         area.setTop(quadro.bottom() + 1 + spazio);
         area.setHeight(altezzaTesto);
     }

@@ -64,9 +64,10 @@ def passo(msg):
 
 
 class Gioco:
-    def __init__(self, sessione, programma, sorgenti, lavoro, esercizi):
+    def __init__(self, sessione, programma, sorgenti, lavoro, esercizi, argomenti=(), fattore=1):
         import esercizi as E
         import figure as F
+        from ingrandita import Scala
         import lettore as L
         from ascolto import Orecchio
         self.F = F
@@ -83,15 +84,17 @@ class Gioco:
         self.orecchio = Orecchio(sessione, os.path.join(contenuti, "suoni"), S.SINK)
         self.volti = {RIDE: L.immagine_xpm(self.env, os.path.join(sorgenti, "risorse", "faccia_ride.xpm")),
                       TRISTE: L.immagine_xpm(self.env, os.path.join(sorgenti, "risorse", "faccia_triste.xpm"))}
+        self.scala = Scala(fattore, sessione.larghezza, sessione.altezza,
+                           L.immagine_xpm(self.env, os.path.join(sorgenti, "risorse", "figura.xpm")))
         self.programma = programma
-        self.processo = sessione.avvia("programma", [programma])
-        self.lettore = L.Lettore("Le spartelle", self.processo.pid)
+        self.processo = sessione.avvia("programma", [programma, *argomenti])
+        self.lettore = L.Lettore("Le spartelle", self.processo.pid, fattore)
         self.alberi = []
 
     # -- looking -----------------------------------------------------------
     def foto(self, nome=None):
         png = os.path.join(self.schermate, nome + ".png") if nome else None
-        return self.L.schermata(self.env, S.LARGHEZZA, S.ALTEZZA, png)
+        return self.L.schermata(self.env, self.sessione.larghezza, self.sessione.altezza, png)
 
     def annota_albero(self, titolo, finestre):
         self.alberi.append(f"== {titolo}\n" + "\n".join(f.mostra() for f in finestre))
@@ -111,6 +114,7 @@ class Gioco:
             raise L.Fallito("«Avvio» has not the focus on the title screen")
         img = self.foto("titolo")
         self.sfondo(img, f, SFONDI_MENU, "title screen")
+        self.scala.titolo(img, f)
         self.annota_albero("title screen", [f])
         passo("title screen read through the accessibility tree")
         L.clic(self.env, avvio)
@@ -230,6 +234,7 @@ class Gioco:
                 raise L.Fallito(f"{es.titolo}: no menu item {voce!r}")
         img = self.foto()
         self.controlla_volto_pixel(img, self.volto(f))
+        self.scala.esercizio(img, f, self.volto(f), self.volti[self.volto(f).nome])
         q = es.domanda(f)
         self.nulla_svela(es, f)
         self.annota_albero(es.titolo, [f])
@@ -444,6 +449,10 @@ def main():
     a.add_argument("--build")
     a.add_argument("--esercizi", default="Form1,Form2,Form3,Form4,Form5",
                    help="the exercise screens to play")
+    a.add_argument("--schermo", default=f"{S.LARGHEZZA}x{S.ALTEZZA}", help="the screen's size, WxH")
+    a.add_argument("--ingrandita", action="store_true", help="play the fitted start")
+    a.add_argument("--fattore", type=float, default=1.0,
+                   help="the factor the screens must be drawn at")
     args = a.parse_args()
     if not args.programma and not (args.pacchetto and args.build):
         a.error("give --programma or --pacchetto with --build")
@@ -458,7 +467,8 @@ def main():
     signal.signal(signal.SIGTERM, lambda *_: sys.exit("stopped from outside"))
     signal.alarm(TEMPO_MASSIMO)
 
-    s = S.Sessione(args.lavoro)
+    larghezza, altezza = (int(v) for v in args.schermo.split("x"))
+    s = S.Sessione(args.lavoro, larghezza, altezza)
     togli = None
     inizio = time.monotonic()
     lucchetto = None
@@ -469,7 +479,8 @@ def main():
             programma, radice = spacchetta(deb, args.lavoro, args.sorgenti)
         s.apri()
         passo(f"desktop up on {s.env['DISPLAY']}, session bus, accessibility bus, sound server")
-        Gioco(s, programma, args.sorgenti, args.lavoro, args.esercizi.split(",")).gioca()
+        Gioco(s, programma, args.sorgenti, args.lavoro, args.esercizi.split(","),
+              ["--ingrandita"] if args.ingrandita else [], args.fattore).gioca()
         if args.pacchetto and os.geteuid() != 0:
             passo("real install skipped: it needs root (the unpacked package has been played)")
         elif args.pacchetto and stato_pacchetto() == "installed":

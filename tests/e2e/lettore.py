@@ -17,9 +17,10 @@ class Fallito(AssertionError):
 
 class Nodo:
     """One element of the tree, read once: role, name, description, states,
-    place on the screen, text; and its children."""
+    place on the screen, text; and its children. Qt 6.4 gives the places in
+    its logical pixels, which are scala screen pixels each when it scales."""
 
-    def __init__(self, acc):
+    def __init__(self, acc, scala=1):
         self.acc = acc
         self.ruolo = acc.getRoleName()
         self.nome = acc.name or ""
@@ -30,14 +31,14 @@ class Nodo:
         self.fuoco = stati.contains(pyatspi.STATE_FOCUSED)
         try:
             e = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-            self.rett = (e.x, e.y, e.width, e.height)
+            self.rett = tuple(round(v * scala) for v in (e.x, e.y, e.width, e.height))
         except NotImplementedError:
             self.rett = None
         self.testo = None
         if self.ruolo == "text":
             t = acc.queryText()
             self.testo = t.getText(0, t.characterCount)
-        self.figli = [Nodo(c) for c in acc if c is not None]
+        self.figli = [Nodo(c, scala) for c in acc if c is not None]
 
     def tutti(self):
         yield self
@@ -84,9 +85,10 @@ class Nodo:
 
 
 class Lettore:
-    def __init__(self, nome_app, pid):
+    def __init__(self, nome_app, pid, scala=1):
         self.nome_app = nome_app
         self.pid = pid
+        self.scala = scala
         self._app = None
 
     def app(self):
@@ -111,7 +113,7 @@ class Lettore:
         if a is None:
             return []
         a.clear_cache()
-        return [n for n in (Nodo(c) for c in a if c is not None) if n.visibile]
+        return [n for n in (Nodo(c, self.scala) for c in a if c is not None) if n.visibile]
 
     def aspetta(self, condizione, che_cosa, attesa=ATTESA):
         """Polls the tree until condizione(windows) gives something true."""

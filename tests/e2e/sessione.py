@@ -70,8 +70,9 @@ def _discendenti(pid):
 
 
 class Sessione:
-    def __init__(self, lavoro):
+    def __init__(self, lavoro, larghezza=LARGHEZZA, altezza=ALTEZZA):
         self.lavoro = lavoro
+        self.larghezza, self.altezza = larghezza, altezza
         self.processi = []  # (name, Popen), in starting order
         self.env = {}
         self.runtime = os.path.join(lavoro, "runtime")
@@ -147,7 +148,7 @@ class Sessione:
     def _x(self):
         lettura, scrittura = os.pipe()
         self.avvia("xvfb", ["Xvfb", "-displayfd", str(scrittura), "-screen", "0",
-                            f"{LARGHEZZA}x{ALTEZZA}x24", "-nolisten", "tcp", "-noreset"],
+                            f"{self.larghezza}x{self.altezza}x24", "-nolisten", "tcp", "-noreset"],
                    pass_fds=(scrittura,), env=self.ambiente())
         os.close(scrittura)
         numero = b""

@@ -1,0 +1,37 @@
+#include "core/Ingrandimento.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+QSize Ingrandimento::AreaDisegnata()
+{
+    // 9510 x 7785 twips at 15 twips to a pixel.
+    return QSize(9510 / 15, 7785 / 15);
+}
+
+bool Ingrandimento::Chiesto(int argc, const char *const *argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (argv[i] && std::strcmp(argv[i], Opzione) == 0)
+            return true;
+    return false;
+}
+
+double Ingrandimento::Fattore(const QSize &disponibile, const QSize &area)
+{
+    if (area.isEmpty() || disponibile.isEmpty())
+        return 1.0;
+    const double f = std::min(double(disponibile.width()) / area.width(), double(disponibile.height()) / area.height());
+    if (f <= 1.0)
+        return 1.0;
+    const double intero = std::floor(f);
+    return f < intero * 1.01 ? intero : f;
+}
+
+QRect Ingrandimento::Coprente(const QRect &disponibile, double rapporto)
+{
+    if (std::abs(rapporto - std::round(rapporto)) < 1e-9)
+        return disponibile;
+    return disponibile.adjusted(0, 0, 1, 1);
+}

@@ -1,0 +1,105 @@
+#include "core/Ingrandimento.h"
+
+#include <QTest>
+
+#include <vector>
+
+class TestFattoreIngrandimento : public QObject
+{
+    Q_OBJECT
+private slots:
+    void fattore_data();
+    void fattore();
+    void opzione_data();
+    void opzione();
+    void coprente_data();
+    void coprente();
+};
+
+void TestFattoreIngrandimento::fattore_data()
+{
+    QTest::addColumn<QSize>("disponibile");
+    QTest::addColumn<int>("barra");
+    QTest::addColumn<double>("atteso");
+    // The designed area is 634 x 519; the menu bar stands above it.
+    QTest::newRow("1920x1080, the height decides, just above 2") << QSize(1920, 1080) << 19 << 2.0;
+    QTest::newRow("1920x1080 with a taller bar, just below 2") << QSize(1920, 1080) << 22 << 1080.0 / 541;
+    QTest::newRow("1920x1053 under a desktop's top panel") << QSize(1920, 1053) << 19 << 1053.0 / 538;
+    QTest::newRow("1366x768 laptop") << QSize(1366, 768) << 19 << 768.0 / 538;
+    QTest::newRow("1280x1024, the height decides") << QSize(1280, 1024) << 19 << 1024.0 / 538;
+    QTest::newRow("portrait 1080x1920, the width decides") << QSize(1080, 1920) << 19 << 1080.0 / 634;
+    QTest::newRow("3840x2160 whiteboard, just above 4") << QSize(3840, 2160) << 19 << 4.0;
+    QTest::newRow("2% above 2 stays as it is") << QSize(1920, 1098) << 19 << 1098.0 / 538;
+    QTest::newRow("exactly the design") << QSize(634, 538) << 19 << 1.0;
+    QTest::newRow("smaller than the design: never shrunk") << QSize(640, 480) << 19 << 1.0;
+    QTest::newRow("no screen") << QSize() << 19 << 1.0;
+}
+
+void TestFattoreIngrandimento::fattore()
+{
+    QFETCH(QSize, disponibile);
+    QFETCH(int, barra);
+    QFETCH(double, atteso);
+    const QSize area = Ingrandimento::AreaDisegnata() + QSize(0, barra);
+    const double f = Ingrandimento::Fattore(disponibile, area);
+    QCOMPARE(f, atteso);
+    // Whatever the factor, the enlarged area fits.
+    if (!disponibile.isEmpty() && f > 1.0) {
+        QVERIFY(area.width() * f <= disponibile.width() + 1e-9);
+        QVERIFY(area.height() * f <= disponibile.height() + 1e-9);
+    }
+}
+
+void TestFattoreIngrandimento::opzione_data()
+{
+    QTest::addColumn<QStringList>("argomenti");
+    QTest::addColumn<bool>("chiesto");
+    QTest::newRow("none") << QStringList{} << false;
+    QTest::newRow("the option") << QStringList{QStringLiteral("--ingrandita")} << true;
+    QTest::newRow("among Qt's own") << QStringList{QStringLiteral("-platform"), QStringLiteral("xcb"),
+                                                   QStringLiteral("--ingrandita")}
+                                    << true;
+    QTest::newRow("a single dash") << QStringList{QStringLiteral("-ingrandita")} << false;
+    QTest::newRow("with a value") << QStringList{QStringLiteral("--ingrandita=2")} << false;
+    QTest::newRow("capitals") << QStringList{QStringLiteral("--INGRANDITA")} << false;
+    QTest::newRow("a file of that name") << QStringList{QStringLiteral("./--ingrandita")} << false;
+}
+
+void TestFattoreIngrandimento::opzione()
+{
+    QFETCH(QStringList, argomenti);
+    QFETCH(bool, chiesto);
+    std::vector<QByteArray> testi{QByteArrayLiteral("le-spartelle")};
+    for (const QString &a : argomenti)
+        testi.push_back(a.toUtf8());
+    std::vector<const char *> argv;
+    for (const QByteArray &t : testi)
+        argv.push_back(t.constData());
+    argv.push_back(nullptr);
+    QCOMPARE(Ingrandimento::Chiesto(int(testi.size()), argv.data()), chiesto);
+    // The program's own name is never taken for the option.
+    const char *soloNome[] = {"--ingrandita", nullptr};
+    QVERIFY(!Ingrandimento::Chiesto(1, soloNome));
+}
+
+void TestFattoreIngrandimento::coprente_data()
+{
+    QTest::addColumn<QRect>("disponibile");
+    QTest::addColumn<double>("rapporto");
+    QTest::addColumn<QRect>("attesa");
+    QTest::newRow("plain") << QRect(0, 0, 1024, 768) << 1.0 << QRect(0, 0, 1024, 768);
+    QTest::newRow("whole factor") << QRect(0, 0, 960, 540) << 2.0 << QRect(0, 0, 960, 540);
+    QTest::newRow("fractional factor") << QRect(0, 0, 672, 538) << 1024.0 / 538 << QRect(0, 0, 673, 539);
+    QTest::newRow("below a panel") << QRect(0, 14, 1009, 553) << 1.9 << QRect(0, 14, 1010, 554);
+}
+
+void TestFattoreIngrandimento::coprente()
+{
+    QFETCH(QRect, disponibile);
+    QFETCH(double, rapporto);
+    QFETCH(QRect, attesa);
+    QCOMPARE(Ingrandimento::Coprente(disponibile, rapporto), attesa);
+}
+
+QTEST_GUILESS_MAIN(TestFattoreIngrandimento)
+#include "TestFattoreIngrandimento.moc"
