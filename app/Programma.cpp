@@ -56,12 +56,12 @@ Navigatore &Programma::Nav() { return m->navigatore; }
 QWidget *Programma::Avvia()
 {
     QWidget *titolo = m->navigatore.Avvia();
-    // The sounds are loaded, and the exercise screens made ready for their
-    // first entry, while the child looks at the title screen.
-    new AllaPrimaPittura(titolo, [this] {
-        m->riproduttore.Prepara();
-        m->riscalda->Avvia();
-    });
+    // The exercise screens are made ready for their first entry, and then
+    // the sounds loaded, while the child looks at the title screen: one
+    // after the other, so that the peak memory of the start is the larger
+    // of the two and not their sum. (A sound asked for sooner loads them
+    // itself.)
+    new AllaPrimaPittura(titolo, [this] { m->riscalda->Avvia([this] { m->riproduttore.Prepara(); }); });
     return titolo;
 }
 

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <utility>
 
 RiscaldaSchermi::RiscaldaSchermi(Ambiente &ambiente, Navigazione &navigazione,
                                  std::vector<Navigatore::Fabbrica> fabbriche, QObject *parent)
@@ -18,7 +19,11 @@ RiscaldaSchermi::RiscaldaSchermi(Ambiente &ambiente, Navigazione &navigazione,
 {
 }
 
-void RiscaldaSchermi::Avvia() { QTimer::singleShot(0, this, &RiscaldaSchermi::Passo); }
+void RiscaldaSchermi::Avvia(std::function<void()> poi)
+{
+    m_poi = std::move(poi);
+    QTimer::singleShot(0, this, &RiscaldaSchermi::Passo);
+}
 
 void RiscaldaSchermi::Passo()
 {
@@ -37,8 +42,11 @@ void RiscaldaSchermi::Passo()
         schermo->render(&m_tela);
     }
     ++m_prossimo;
-    if (Finito())
-        m_tela = QImage();
-    else
+    if (!Finito()) {
         QTimer::singleShot(0, this, &RiscaldaSchermi::Passo);
+        return;
+    }
+    m_tela = QImage();
+    if (m_poi)
+        QTimer::singleShot(0, this, std::exchange(m_poi, {}));
 }

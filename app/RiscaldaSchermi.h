@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QObject>
 
+#include <functional>
 #include <vector>
 
 // Pays, while the child looks at the title screen, what the first entry of
@@ -22,8 +23,9 @@ public:
     RiscaldaSchermi(Ambiente &ambiente, Navigazione &navigazione, std::vector<Navigatore::Fabbrica> fabbriche,
                     QObject *parent = nullptr);
 
-    // Starts with the next turn of the event loop.
-    void Avvia();
+    // Starts with the next turn of the event loop; "poi" runs in the turn
+    // after the last screen's, once the warm-up has given back its memory.
+    void Avvia(std::function<void()> poi = {});
     bool Finito() const { return m_prossimo >= m_fabbriche.size(); }
 
 private:
@@ -34,4 +36,5 @@ private:
     std::vector<Navigatore::Fabbrica> m_fabbriche;
     std::size_t m_prossimo = 0;
     QImage m_tela;
+    std::function<void()> m_poi;
 };

@@ -104,5 +104,5 @@ awk -v tp="$(mediana "$tmp/programma" 1)" -v tm="$(mediana "$tmp/minima" 1)" \
     -v mp="$(mediana "$tmp/programma" 4)" -v mm="$(mediana "$tmp/minima" 4)" 'BEGIN {
   printf "ratio time to map     %.2f  (goal <= 1.30)\n", tp / tm
   printf "ratio time to paint   %.2f\n", pp / pm
-  printf "ratio peak memory     %.2f  (goal <= 1.50)\n", mp / mm
+  printf "ratio peak memory     %.2f  (goal <= 1.30)\n", mp / mm
 }'

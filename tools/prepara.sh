@@ -10,7 +10,8 @@ pacchetti=(
   qt6-translations-l10n fonts-liberation
   xvfb xauth x11-utils xdotool imagemagick
   dbus at-spi2-core python3 python3-pyatspi python3-numpy
-  pulseaudio pulseaudio-utils
+  pulseaudio pulseaudio-utils libpulse-dev libcanberra-dev libcanberra-pulse
+  pipewire pipewire-pulse wireplumber
   dpkg-dev file desktop-file-utils appstream
   libxcb1-dev libxcb-damage0-dev
   clang libclang-rt-dev clang-format

@@ -340,10 +340,15 @@ def costruisci_pacchetto(build, lavoro):
     dipende = subprocess.run(["dpkg-deb", "-f", deb, "Depends"], capture_output=True, text=True,
                              check=True).stdout
     nomi = {d.split()[0] for d in dipende.replace("|", ",").split(",") if d.strip()}
-    for serve in ("libqt6widgets6", "libqt6multimedia6", "libqt6gui6", "libqt6core6",
+    for serve in ("libqt6widgets6", "libqt6gui6", "libqt6core6",
                   "fonts-liberation", "qt6-translations-l10n"):
         if serve not in nomi:
             raise AssertionError(f"the package does not depend on {serve}: {dipende}")
+    # The sound module plays through libcanberra and its PulseAudio backend,
+    # which no link names; a build without libcanberra falls back on Qt
+    # Multimedia instead.
+    if not ({"libcanberra0", "libcanberra-pulse"} <= nomi or "libqt6multimedia6" in nomi):
+        raise AssertionError(f"the package depends on no sound player's libraries: {dipende}")
     passo(f"{os.path.basename(deb)} depends on {dipende.strip()}")
     r = subprocess.run(["apt-get", "install", "--simulate", "-q", "--no-install-recommends", deb],
                        capture_output=True, text=True, env=dict(os.environ, LC_ALL="C"))

@@ -3,6 +3,7 @@
 #include "DialoghiCopione.h"
 #include "GuardiaModali.h"
 
+#include "RiproduttoreVero.h"
 #include "app/Navigatore.h"
 #include "core/Ambiente.h"
 #include "core/GeneratoreCasuale.h"
@@ -17,8 +18,8 @@
 class FormEsercizio;
 
 // The program as it runs, over a chosen content folder: the five screens,
-// the real random generator (seeded) and the real sound player, which
-// preloads the folder's WAV files through QSoundEffect. Only the message
+// the real random generator (seeded) and the program's real sound player,
+// which preloads the folder's WAV files. Only the message
 // boxes are scripted; a real modal window, should one open, is recorded in
 // Modali and closed, so a test fails instead of hanging.
 class ProgrammaVero : public QObject
@@ -34,7 +35,7 @@ public:
 
     GeneratoreCasuale caso;
     Punteggio punteggio;
-    RiproduttoreQt riproduttore;
+    RiproduttoreVero riproduttore;
     Suoni suoni;
     DialoghiCopione dialoghi;
     QString cartella;

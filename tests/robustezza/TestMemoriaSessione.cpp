@@ -1,7 +1,10 @@
 // Thousands of questions on one screen, with their pictures and sounds,
-// leave the resident memory where it was after the first hundred.
+// leave the resident memory where it was after the first hundred. The
+// sounds play on a sound server of the test's own, as on a desktop: with
+// none, a player that grows with every play would go unseen.
 #include "Banco.h"
 #include "ProgrammaVero.h"
+#include "ServerSuono.h"
 
 #include "exercises/form2/Form2.h"
 #include "exercises/form5/Form5.h"
@@ -50,9 +53,17 @@ class TestMemoriaSessione : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase()
+    {
+        const QString errore = m_server.Avvia();
+        QVERIFY2(errore.isEmpty(), qPrintable(errore));
+    }
     void cleanup() { Banco::ChiudiTutto(); }
     void memoria_data();
     void memoria();
+
+private:
+    ServerSuono m_server;
 };
 
 void TestMemoriaSessione::memoria_data()

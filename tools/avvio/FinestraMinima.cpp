@@ -1,17 +1,14 @@
-// The yardstick of the start-up benchmark: a Qt Widgets program that shows
-// one label and nothing else, in a window treated as the program treats its
-// screens (frameless, over the whole available area), so that what the
-// benchmark finds between the two is the program's own work.
+// The yardstick of the start-up benchmark: the plainest Qt Widgets program,
+// one label in a window of its own size, so that what the benchmark finds
+// between the two is everything the program adds, its full-screen windows
+// included.
 #include <QApplication>
 #include <QLabel>
-#include <QScreen>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QLabel etichetta(QStringLiteral("Le spartelle"), nullptr, Qt::FramelessWindowHint);
-    if (QScreen *s = QGuiApplication::primaryScreen())
-        etichetta.setGeometry(s->availableGeometry());
-    etichetta.showMaximized();
+    QLabel etichetta(QStringLiteral("Le spartelle"));
+    etichetta.show();
     return app.exec();
 }
