@@ -14,7 +14,7 @@ class FormAvvio : public QWidget
 public:
     explicit FormAvvio(FonteCasuale &caso, QWidget *parent = nullptr);
 
-    QLabel *Label2[2] = {nullptr, nullptr};
+    QLabel *Label2[2] = {nullptr, nullptr}; // 0: "Spartelle", 1: "Esercitazioni matematiche"
     Pulsante *BottoneAvvio = nullptr;
 
 signals:

@@ -1,7 +1,7 @@
 #include "app/FormMenu.h"
 
-#include "core/Palette16.h"
 #include "core/Dialoghi.h"
+#include "core/Palette16.h"
 #include "frame/Pulsante.h"
 #include "frame/Twips.h"
 

@@ -16,5 +16,7 @@ public:
     virtual void SeminaDallOrologio() = 0;
 
     // floor(u * k) + b: each of b .. b+k-1 with equal chance. k must be >= 1.
-    int Estrai(int k, int b);
+    // Virtual so that a scripted source can check the range of every draw it
+    // answers.
+    virtual int Estrai(int k, int b);
 };

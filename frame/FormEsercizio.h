@@ -41,15 +41,15 @@ public:
     // "Esci": back to the menu on Yes; No changes nothing.
     void ChiediRitorno() { m_flusso.ChiediRitorno(); }
 
-    QLabel *ComandoIconaNo = nullptr;
-    QLabel *ComandoIconaSi = nullptr;
-    QLabel *Label1 = nullptr;
+    QLabel *ComandoIconaNo = nullptr; // the sad face, over the laughing one
+    QLabel *ComandoIconaSi = nullptr; // the laughing face
+    QLabel *Label1 = nullptr;         // "Esatti"
     QLabel *EtichettaEsatti = nullptr;
-    QLabel *Label2 = nullptr;
+    QLabel *Label2 = nullptr; // "Errati"
     QLabel *EtichettaErrati = nullptr;
     QAction *MenuAzzera = nullptr;
     QAction *MenuInformazioni = nullptr;
-    QAction *mnuesci = nullptr;
+    QAction *mnuesci = nullptr; // "Esci", back to the menu
 
 protected:
     // The screen's own preparation before the captions and the first

@@ -14,7 +14,7 @@ pacchetti=(
   pipewire pipewire-pulse wireplumber
   dpkg-dev file desktop-file-utils appstream
   libxcb1-dev libxcb-damage0-dev
-  clang libclang-rt-dev
+  clang libclang-rt-dev clang-format
   libxkbcommon-dev        # looked for by Qt's CMake files; without it configuring says "Could NOT find XKB"
   reuse lintian man-db    # the licence and package checks
 )

@@ -17,10 +17,10 @@ public:
 
     const DomandaForm1 &Domanda() const { return m_domanda; }
 
-    QLabel *Label3 = nullptr;
-    RiquadroImmagine *Image1 = nullptr;
-    Pulsante *Command1 = nullptr;
-    Pulsante *Command2 = nullptr;
+    QLabel *Label3 = nullptr;           // the question
+    RiquadroImmagine *Image1 = nullptr; // the picture of the unit
+    Pulsante *Command1 = nullptr;       // "sì"
+    Pulsante *Command2 = nullptr;       // "no"
 
 protected:
     void NuovaDomanda() override;

@@ -19,10 +19,10 @@ public:
 
     const DomandaForm2 &Domanda() const { return m_domanda; }
 
-    RiquadroImmagine *Image1 = nullptr;
-    CasellaRisposta *Text1 = nullptr;
-    Linea *Line1 = nullptr;
-    CasellaRisposta *Text2 = nullptr;
+    RiquadroImmagine *Image1 = nullptr; // the drawing
+    CasellaRisposta *Text1 = nullptr;   // the numerator
+    Linea *Line1 = nullptr;             // the fraction bar
+    CasellaRisposta *Text2 = nullptr;   // the denominator
 
 protected:
     bool Preparazione() override;

@@ -12,8 +12,8 @@ bool Vuoto(QChar c) { return c == u' ' || c == u'\t' || c == u'\r'; }
 
 QString Taglia(const QString &s)
 {
-    int inizio = 0;
-    int fine = s.size();
+    qsizetype inizio = 0;
+    qsizetype fine = s.size();
     while (inizio < fine && Vuoto(s.at(inizio)))
         ++inizio;
     while (fine > inizio && Vuoto(s.at(fine - 1)))
@@ -148,13 +148,13 @@ bool ListaFigure::Leggi(QIODevice &sorgente)
         if (Taglia(linea).isEmpty())
             continue; // a blank line holds no item
 
-        int pos = 0;
+        qsizetype pos = 0;
         while (letti < daLeggere) {
             while (pos < linea.size() && Vuoto(linea.at(pos)))
                 ++pos;
             QString testo;
             if (pos < linea.size() && linea.at(pos) == u'"') {
-                const int chiusa = linea.indexOf(u'"', pos + 1);
+                const qsizetype chiusa = linea.indexOf(u'"', pos + 1);
                 if (chiusa < 0)
                     return Danneggiato(
                         QStringLiteral("alla riga %1 le virgolette aperte non vengono chiuse.").arg(riga));
@@ -166,7 +166,7 @@ bool ListaFigure::Leggi(QIODevice &sorgente)
                     return Danneggiato(
                         QStringLiteral("alla riga %1, dopo un testo tra virgolette, manca la virgola.").arg(riga));
             } else {
-                const int virgola = linea.indexOf(u',', pos);
+                const qsizetype virgola = linea.indexOf(u',', pos);
                 testo = linea.mid(pos, virgola < 0 ? -1 : virgola - pos);
                 pos = virgola < 0 ? linea.size() : virgola;
             }

@@ -19,10 +19,10 @@ public:
 
     const DomandaForm3 &Domanda() const { return m_domanda; }
 
-    EtichettaNome *Label3 = nullptr;
-    CasellaRisposta *Text1 = nullptr;
-    CasellaRisposta *Text2 = nullptr;
-    Linea *Line1 = nullptr;
+    EtichettaNome *Label3 = nullptr;  // the fraction's name
+    CasellaRisposta *Text1 = nullptr; // the numerator
+    CasellaRisposta *Text2 = nullptr; // the denominator
+    Linea *Line1 = nullptr;           // the fraction bar
 
 protected:
     void NuovaDomanda() override;

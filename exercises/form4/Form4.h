@@ -27,12 +27,12 @@ public:
     // The frame that holds the figure of denominator d (2 to 9), else null.
     QGroupBox *Cornice(int d) const;
 
-    QLabel *Label3 = nullptr;
-    CasellaRisposta *Text1 = nullptr;
-    CasellaRisposta *Text2 = nullptr;
-    Linea *Line1 = nullptr;
-    Pulsante *Command1 = nullptr;
-    std::array<CellaForm4 *, FigureForm4::NumeroCelle> Label4{};
+    QLabel *Label3 = nullptr;                                    // the fraction's name
+    CasellaRisposta *Text1 = nullptr;                            // the numerator
+    CasellaRisposta *Text2 = nullptr;                            // the denominator
+    Linea *Line1 = nullptr;                                      // the fraction bar
+    Pulsante *Command1 = nullptr;                                // "Conferma la parte colorata"
+    std::array<CellaForm4 *, FigureForm4::NumeroCelle> Label4{}; // the cells of all eight figures
 
 protected:
     void NuovaDomanda() override;

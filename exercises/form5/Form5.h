@@ -16,8 +16,8 @@ public:
 
     const DomandaForm5 &Domanda() const { return m_domanda; }
 
-    QLabel *Label3 = nullptr;
-    CasellaRisposta *Text1 = nullptr;
+    QLabel *Label3 = nullptr;         // the question, such as «3/5 di 40 = »
+    CasellaRisposta *Text1 = nullptr; // the answer
 
 protected:
     void NuovaDomanda() override;

@@ -47,11 +47,7 @@ private:
 void TestAccessibilita::init()
 {
     m_banco = std::make_unique<Banco>();
-    m_banco->Registra(1, [](Ambiente &a, Navigazione &nav) { return new Form1(a, nav); });
-    m_banco->Registra(2, [](Ambiente &a, Navigazione &nav) { return new Form2(a, nav); });
-    m_banco->Registra(3, [](Ambiente &a, Navigazione &nav) { return new Form3(a, nav); });
-    m_banco->Registra(4, [](Ambiente &a, Navigazione &nav) { return new Form4(a, nav); });
-    m_banco->Registra(5, [](Ambiente &a, Navigazione &nav) { return new Form5(a, nav); });
+    m_banco->RegistraEsercizi();
 }
 
 void TestAccessibilita::cleanup()

@@ -1,4 +1,5 @@
 #include "Banco.h"
+#include "Inchiostro.h"
 
 #include "app/FormAvvio.h"
 #include "app/FormMenu.h"
@@ -24,7 +25,7 @@ public:
             VisibiliAllaChiusura = Banco::SchermiVisibili().size();
         return QObject::eventFilter(o, e);
     }
-    int VisibiliAllaChiusura = -1;
+    qsizetype VisibiliAllaChiusura = -1;
 };
 }
 
@@ -135,10 +136,11 @@ void TestSchermi::menuDisegnato()
     QVERIFY(b->font().bold());
     QVERIFY(!b->isDefault());
     QVERIFY(!b->autoDefault());
-    // A long caption must fit on its lines inside the button.
-    const QFontMetrics fm(b->font());
-    const QRect righe = fm.boundingRect(QRect(0, 0, b->width() - 8, 1000), Qt::TextWordWrap | Qt::AlignCenter, testo);
-    QVERIFY2(righe.height() <= b->height() - 4, qPrintable(nome));
+    // A long caption must fit on its lines inside the button, as drawn.
+    const QList<QRect> righe = Inchiostro::RigheDi(b, QColor(0, 200, 0));
+    QVERIFY(!righe.isEmpty());
+    for (const QRect &r : righe)
+        QVERIFY2(QRect(3, 2, b->width() - 6, b->height() - 4).contains(r), qPrintable(nome));
     QVERIFY(menu->windowIcon().isNull() || menu->windowIcon().cacheKey() == QApplication::windowIcon().cacheKey());
 }
 

@@ -1,10 +1,7 @@
 #include "Banco.h"
 
+#include "app/Esercizi.h"
 #include "app/RiscaldaSchermi.h"
-#include "exercises/form1/Form1.h"
-#include "exercises/form2/Form2.h"
-#include "exercises/form3/Form3.h"
-#include "exercises/form4/Form4.h"
 #include "exercises/form5/Form5.h"
 #include "frame/CasellaRisposta.h"
 
@@ -25,20 +22,12 @@ private slots:
 void TestRiscaldaSchermi::nessunaTraccia()
 {
     Banco banco;
-    const std::vector<Navigatore::Fabbrica> esercizi = {
-        [](Ambiente &a, Navigazione &n) { return new Form1(a, n); },
-        [](Ambiente &a, Navigazione &n) { return new Form2(a, n); },
-        [](Ambiente &a, Navigazione &n) { return new Form3(a, n); },
-        [](Ambiente &a, Navigazione &n) { return new Form4(a, n); },
-        [](Ambiente &a, Navigazione &n) { return new Form5(a, n); },
-    };
-    for (std::size_t i = 0; i < esercizi.size(); ++i)
-        banco.Registra(int(i) + 1, esercizi[i]);
+    banco.RegistraEsercizi();
     banco.punteggio.AggiungiEsatto();
     banco.punteggio.AggiungiErrato();
-    const int finestre = QApplication::topLevelWidgets().size();
+    const qsizetype finestre = QApplication::topLevelWidgets().size();
 
-    RiscaldaSchermi riscalda(banco.ambiente, banco.navigatore, esercizi);
+    RiscaldaSchermi riscalda(banco.ambiente, banco.navigatore, Esercizi());
     riscalda.Avvia();
     QVERIFY(!riscalda.Finito());
     QVERIFY(QTest::qWaitFor([&] { return riscalda.Finito(); }, 5000));

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -127,7 +128,11 @@ AnalisiParti::AnalisiParti(const QImage &immagine)
                 if (nuovo)
                     candidati[quanti++] = etichetta[j];
             }
-            std::sort(candidati, candidati + quanti);
+            // At most four: sorted by hand, since gcc 12 sees std::sort's
+            // insertion pass run past so short an array (it cannot).
+            for (int a = 1; a < quanti; ++a)
+                for (int c = a; c > 0 && candidati[c - 1] > candidati[c]; --c)
+                    std::swap(candidati[c - 1], candidati[c]);
             scelte[k] = candidati[((i % w) + (i / w)) % quanti];
         }
         for (size_t k = 0; k < nuovi.size(); ++k)

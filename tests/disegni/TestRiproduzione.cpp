@@ -53,9 +53,10 @@ bool StessoDisegno(const QByteArray &a, const QByteArray &b, QString *perche)
                 ++lontani;
         }
     }
-    const double pixel = double(ia.width()) * ia.height();
-    *perche = QStringLiteral("mean difference %1, %2 pixels far apart").arg(somma / pixel).arg(lontani);
-    return somma / pixel <= 2.0 && lontani <= pixel / 200;
+    const qint64 pixel = qint64(ia.width()) * ia.height();
+    const double media = somma / double(pixel);
+    *perche = QStringLiteral("mean difference %1, %2 pixels far apart").arg(media).arg(lontani);
+    return media <= 2.0 && lontani * 200 <= pixel;
 }
 
 QByteArray LeggiTutto(const QString &percorso)

@@ -1,11 +1,10 @@
 #include "Banco.h"
 #include "DialoghiCopione.h"
+#include "FonteCopione.h"
 #include "GuardiaModali.h"
 
 #include "app/Navigatore.h"
 #include "core/Ambiente.h"
-#include "core/FonteCasuale.h"
-#include "core/GeneratoreCasuale.h"
 #include "core/Punteggio.h"
 #include "core/RiproduttoreSuoni.h"
 #include "core/Suoni.h"
@@ -14,7 +13,6 @@
 
 #include <QFileInfo>
 #include <QLabel>
-#include <QQueue>
 #include <QTest>
 #include <functional>
 
@@ -28,26 +26,14 @@ struct Registro
     void Nota(const QString &cosa) { righe << cosa + QStringLiteral(" | ") + (Foto ? Foto() : QString()); }
 };
 
-class FonteRegistrata : public FonteCasuale
+// The bench's scripted source, telling the record of each draw and seeding.
+class FonteRegistrata : public FonteCopione
 {
 public:
     explicit FonteRegistrata(Registro &r)
-        : m_r(r)
     {
+        Osservatore = [&r](const QString &cosa) { r.Nota(cosa); };
     }
-    void AccodaEstrai(int k, int b, int risultato) { m_copione.enqueue((risultato - b + 0.5) / k); }
-    double u() override
-    {
-        m_r.Nota(QStringLiteral("estrazione"));
-        return m_copione.isEmpty() ? m_riserva.u() : m_copione.dequeue();
-    }
-    void SeminaDallOrologio() override { m_r.Nota(QStringLiteral("seme")); }
-    bool CopioneFinito() const { return m_copione.isEmpty(); }
-
-private:
-    Registro &m_r;
-    QQueue<double> m_copione;
-    GeneratoreCasuale m_riserva;
 };
 
 class RiproduttoreRegistrato : public RiproduttoreSuoni

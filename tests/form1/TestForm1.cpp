@@ -349,8 +349,7 @@ void TestForm1::NessunaFiguraSiMostra()
     m_banco->caso.AccodaEstrai(14, 1, 1);
     m_banco->caso.AccodaEstrai(18, 1, 6);
     if (bloccata)
-        for (int i = 0; i < 20000; ++i)
-            m_banco->caso.AccodaEstrai(2, 0, 0), m_banco->caso.AccodaEstrai(35, 1, 2);
+        m_banco->caso.Blocca(0.03); // every question asks for n2.jpg, not a JPEG
 
     QVERIFY(!m_banco->ApriEsercizio(1));
     QCOMPARE(m_banco->dialoghi.Avvisi,

@@ -1,9 +1,9 @@
 #include "Banco.h"
 
 #include "app/FormMenu.h"
+#include "core/PaletteSfondi.h"
 #include "exercises/form5/Form5.h"
 #include "frame/CasellaRisposta.h"
-#include "core/PaletteSfondi.h"
 
 #include <QAction>
 #include <QApplication>
@@ -199,7 +199,7 @@ void TestForm5::azzeraConteggio()
     Banco::Scrivi(f->Text1, QStringLiteral("1"));
     QCOMPARE(f->EtichettaEsatti->text(), QStringLiteral(" 1"));
     QCOMPARE(f->EtichettaErrati->text(), QStringLiteral(" 1"));
-    const int suoni = m_banco->riproduttore.Suonati.size();
+    const qsizetype suoni = m_banco->riproduttore.Suonati.size();
     f->MenuAzzera->trigger();
     QCOMPARE(f->EtichettaEsatti->text(), QStringLiteral("0"));
     QCOMPARE(f->EtichettaErrati->text(), QStringLiteral("0"));

@@ -2,8 +2,8 @@
 // when it is made, and playing makes or drops none, since every QSoundEffect
 // made keeps some memory for good and one a play would grow through a long
 // visit.
-#include "suono/RiproduttoreQt.h"
 #include "core/Suoni.h"
+#include "suono/RiproduttoreQt.h"
 
 #include <QSoundEffect>
 #include <QTest>

@@ -373,14 +373,14 @@ void TestIngrandita::toccoComeClic()
             if (c->isVisible())
                 cella = c;
         QVERIFY(cella);
-        m_banco->caso.AccodaEstrai(14, 1, 4); // the cell's colour
+        m_banco->caso.AccodaEstrai(6, 1, 4); // the cell's colour
         tocca(cella, cella->rect().center());
         QVERIFY(cella->Colore() != QColor(Qt::white));
     } else if (bersaglio == QLatin1String("casella")) {
         // The colouring confirmed (one cell of three), the numerator box opens.
         for (CellaForm4 *c : f->Label4)
             if (c->isVisible()) {
-                m_banco->caso.AccodaEstrai(14, 1, 4);
+                m_banco->caso.AccodaEstrai(6, 1, 4); // the cell's colour
                 QTest::mouseClick(c, Qt::LeftButton);
                 break;
             }

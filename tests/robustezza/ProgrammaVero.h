@@ -9,6 +9,7 @@
 #include "core/GeneratoreCasuale.h"
 #include "core/Punteggio.h"
 #include "core/Suoni.h"
+#include "suono/RiproduttoreQt.h"
 
 #include <QObject>
 #include <QStringList>

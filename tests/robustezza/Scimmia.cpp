@@ -265,6 +265,8 @@ Scimmia::Evento Scimmia::Agisci(QMainWindow *schermo, const Suggeritore &giusta,
         QApplication::setActiveWindow(schermo);
         e.descrizione = QStringLiteral("window deactivated and activated again");
         break;
+    case Tipo::Tendina:
+        break; // never drawn: an open pop-up is dealt with before the draw
     }
     e.tipo = tipo;
     e.tastieraSulMenu = tastiera;

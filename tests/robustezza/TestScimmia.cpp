@@ -53,15 +53,6 @@ int Eventi()
     return ok && n > 0 ? n : EventiFissi;
 }
 
-void RegistraSchermi(Banco &banco)
-{
-    banco.Registra(1, [](Ambiente &a, Navigazione &n) { return new Form1(a, n); });
-    banco.Registra(2, [](Ambiente &a, Navigazione &n) { return new Form2(a, n); });
-    banco.Registra(3, [](Ambiente &a, Navigazione &n) { return new Form3(a, n); });
-    banco.Registra(4, [](Ambiente &a, Navigazione &n) { return new Form4(a, n); });
-    banco.Registra(5, [](Ambiente &a, Navigazione &n) { return new Form5(a, n); });
-}
-
 enum class Esito { Nessuno, Esatta, Errata, Azzerata };
 
 // What the counts and their captions should be, followed event by event.
@@ -829,7 +820,7 @@ void TestScimmia::scimmia()
 
     Banco banco;
     banco.caso.Semina(seme);
-    RegistraSchermi(banco);
+    banco.RegistraEsercizi();
     std::unique_ptr<Regole> regole = RegoleDi(schermo, banco);
     QVERIFY(regole);
     Scimmia scimmia(seme);

@@ -28,7 +28,7 @@ void TestSessioneLunga::cleanup() { Banco::ChiudiTutto(); }
 void TestSessioneLunga::conteggiSiFermano()
 {
     Banco banco;
-    banco.Registra(5, [](Ambiente &a, Navigazione &n) { return new Form5(a, n); });
+    banco.RegistraEsercizi();
     auto *f = qobject_cast<Form5 *>(banco.ApriEsercizio(5));
     QVERIFY(f);
 
@@ -85,10 +85,7 @@ void TestSessioneLunga::nuovaDomandaSenzaStoria()
 {
     QFETCH(int, schermo);
     Banco banco;
-    banco.Registra(2, [](Ambiente &a, Navigazione &n) { return new Form2(a, n); });
-    banco.Registra(3, [](Ambiente &a, Navigazione &n) { return new Form3(a, n); });
-    banco.Registra(4, [](Ambiente &a, Navigazione &n) { return new Form4(a, n); });
-    banco.Registra(5, [](Ambiente &a, Navigazione &n) { return new Form5(a, n); });
+    banco.RegistraEsercizi();
     FormEsercizio *f = banco.ApriEsercizio(schermo);
     QVERIFY(f);
     const QList<CasellaRisposta *> caselle = f->findChildren<CasellaRisposta *>();

@@ -1,7 +1,5 @@
 #include "ControlloWav.h"
 
-#include <QtEndian>
-
 #include <cstdlib>
 
 namespace {
@@ -13,9 +11,19 @@ constexpr int PiccoMassimo = 29490;
 // A first or last sample above this is a step from silence: a click.
 constexpr int BordoMassimo = 64;
 
-quint32 Parola32(const QByteArray &b, qsizetype i) { return qFromLittleEndian<quint32>(b.constData() + i); }
+// Little-endian words put together byte by byte (through QByteArray::at,
+// which gcc can see stays inside the array, where a cast pointer it cannot).
+quint32 Parola(const QByteArray &b, qsizetype i, int byte)
+{
+    quint32 v = 0;
+    for (int k = byte - 1; k >= 0; --k)
+        v = (v << 8) | quint8(b.at(i + k));
+    return v;
+}
 
-quint16 Parola16(const QByteArray &b, qsizetype i) { return qFromLittleEndian<quint16>(b.constData() + i); }
+quint32 Parola32(const QByteArray &b, qsizetype i) { return Parola(b, i, 4); }
+
+quint16 Parola16(const QByteArray &b, qsizetype i) { return quint16(Parola(b, i, 2)); }
 
 } // namespace
 

@@ -58,7 +58,7 @@ std::vector<double> Spettro::ProfiloSemitoni(int da, int a) const
 {
     std::vector<double> profilo(std::size_t(a - da + 1), 0.0);
     for (std::size_t i = 1; i < m_potenza.size(); ++i) {
-        const double nota = 69.0 + 12.0 * std::log2(i * m_hzPerBin / 440.0);
+        const double nota = 69.0 + 12.0 * std::log2(double(i) * m_hzPerBin / 440.0);
         const long banda = std::lround(nota) - da;
         if (banda >= 0 && banda < long(profilo.size()))
             profilo[std::size_t(banda)] += m_potenza[i];
@@ -78,7 +78,7 @@ double Spettro::Baricentro() const
     double somma = 0.0, pesata = 0.0;
     for (std::size_t i = 0; i < m_potenza.size(); ++i) {
         somma += m_potenza[i];
-        pesata += m_potenza[i] * i * m_hzPerBin;
+        pesata += m_potenza[i] * double(i) * m_hzPerBin;
     }
     return somma > 0.0 ? pesata / somma : 0.0;
 }
@@ -88,7 +88,7 @@ double Spettro::QuotaSopra(double hz) const
     double somma = 0.0, sopra = 0.0;
     for (std::size_t i = 0; i < m_potenza.size(); ++i) {
         somma += m_potenza[i];
-        if (i * m_hzPerBin > hz)
+        if (double(i) * m_hzPerBin > hz)
             sopra += m_potenza[i];
     }
     return somma > 0.0 ? sopra / somma : 0.0;

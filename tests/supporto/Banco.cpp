@@ -1,5 +1,6 @@
 #include "Banco.h"
 
+#include "app/Esercizi.h"
 #include "app/FormMenu.h"
 #include "frame/FormEsercizio.h"
 #include "frame/Pulsante.h"
@@ -25,6 +26,13 @@ Banco::~Banco() { ChiudiTutto(); }
 void Banco::Registra(int numero, Navigatore::Fabbrica fabbrica)
 {
     navigatore.RegistraEsercizio(numero, std::move(fabbrica));
+}
+
+void Banco::RegistraEsercizi()
+{
+    const std::vector<Navigatore::Fabbrica> esercizi = Esercizi();
+    for (std::size_t i = 0; i < esercizi.size(); ++i)
+        Registra(int(i) + 1, esercizi[i]);
 }
 
 FormEsercizio *Banco::ApriEsercizio(int numero) { return ApriDalMenu(navigatore, numero); }

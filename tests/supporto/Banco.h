@@ -31,6 +31,9 @@ public:
 
     // Registers an exercise screen the way the program does.
     void Registra(int numero, Navigatore::Fabbrica fabbrica);
+    // Registers the program's own five screens (app/Esercizi), numbered as
+    // the menu's buttons.
+    void RegistraEsercizi();
 
     // Opens exercise "numero" from a fresh menu made by "navigatore" (closing
     // the screen open before) and waits until it has been entered. Null when
