@@ -3,6 +3,13 @@
 # UndefinedBehaviorSanitizer (gcc, build/asan) and runs the whole suite
 # under them. Any report fails the run, except the library ones listed, with
 # their reasons, in tools/sanitizers/*.supp.
+#
+# intercept_tls_get_addr=0 (in the preset): a library that the screens load
+# and unload at run time leaves its dynamic TLS block registered, and
+# LeakSanitizer's tracer then reads it after it is gone and crashes at exit
+# ("Tracer caught signal 11", DTLS at a small address) instead of checking
+# for leaks. Without the interception the thread-local blocks are not
+# scanned as roots; the program's own memory is never held only there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/prepara.sh
