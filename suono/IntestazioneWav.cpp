@@ -19,17 +19,18 @@ std::uint16_t Parola16(const QByteArray &b, qsizetype i)
 }
 }
 
-bool IntestazioneWav::Riproducibile(const QString &percorso)
+QByteArray IntestazioneWav::Leggi(const QString &percorso)
 {
     QFile file(percorso);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
     // The feedback sounds are short; a file this large is no sound of ours.
     constexpr qint64 Massimo = 64 * 1024 * 1024;
-    if (file.size() > Massimo)
-        return false;
-    return Riproducibile(file.readAll());
+    if (!file.open(QIODevice::ReadOnly) || file.size() > Massimo)
+        return {};
+    QByteArray contenuto = file.readAll();
+    return Riproducibile(contenuto) ? contenuto : QByteArray();
 }
+
+bool IntestazioneWav::Riproducibile(const QString &percorso) { return !Leggi(percorso).isEmpty(); }
 
 bool IntestazioneWav::Riproducibile(const QByteArray &b)
 {

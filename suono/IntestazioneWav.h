@@ -12,6 +12,10 @@ class QString;
 class IntestazioneWav
 {
 public:
+    // The whole file, when it can be handed to the player; empty when it is
+    // missing, unreadable, too large for a sound of ours, or no whole PCM WAV.
+    static QByteArray Leggi(const QString &percorso);
+
     static bool Riproducibile(const QString &percorso);
     static bool Riproducibile(const QByteArray &contenuto);
 };

@@ -14,18 +14,6 @@ namespace {
 // whichever is playing.
 constexpr std::uint32_t IdSuono = 1;
 
-// A file read whole, when it is a sound this player can hand to the server.
-QByteArray LeggiSuono(const QString &percorso)
-{
-    QFile file(percorso);
-    // The feedback sounds are short; a file this large is no sound of ours.
-    constexpr qint64 Massimo = 64 * 1024 * 1024;
-    if (!file.open(QIODevice::ReadOnly) || file.size() > Massimo)
-        return {};
-    QByteArray contenuto = file.readAll();
-    return IntestazioneWav::Riproducibile(contenuto) ? contenuto : QByteArray();
-}
-
 // The errors after which the connection is of no more use: the server went
 // away, or there never was one.
 bool ConnessionePersa(int errore)
@@ -40,7 +28,7 @@ RiproduttoreCanberra::RiproduttoreCanberra(const QStringList &percorsi)
     for (const QString &percorso : percorsi) {
         if (m_nomi.contains(percorso))
             continue;
-        const QByteArray contenuto = LeggiSuono(percorso);
+        const QByteArray contenuto = IntestazioneWav::Leggi(percorso);
         if (!contenuto.isEmpty())
             m_nomi.insert(percorso, NomeInCache(contenuto));
     }
