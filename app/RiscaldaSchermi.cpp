@@ -10,11 +10,9 @@
 #include <memory>
 #include <utility>
 
-RiscaldaSchermi::RiscaldaSchermi(Ambiente &ambiente, Navigazione &navigazione,
-                                 std::vector<Navigatore::Fabbrica> fabbriche, QObject *parent)
+RiscaldaSchermi::RiscaldaSchermi(Ambiente &ambiente, std::vector<Navigatore::Fabbrica> fabbriche, QObject *parent)
     : QObject(parent)
     , m_ambiente(ambiente)
-    , m_navigazione(navigazione)
     , m_fabbriche(std::move(fabbriche))
 {
 }
@@ -37,7 +35,7 @@ void RiscaldaSchermi::Passo()
         QImageReader(&niente, "jpeg").canRead();
     }
     {
-        std::unique_ptr<FormEsercizio> schermo(m_fabbriche[m_prossimo](m_ambiente, m_navigazione));
+        std::unique_ptr<FormEsercizio> schermo(m_fabbriche[m_prossimo](m_ambiente));
         schermo->resize(m_tela.size());
         schermo->render(&m_tela);
     }

@@ -6,7 +6,6 @@
 #include "frame/GuardiaDoppioClic.h"
 #include "frame/IconaNitida.h"
 #include "frame/ImmagineIncorporata.h"
-#include "frame/Navigazione.h"
 #include "frame/Twips.h"
 
 #include <QAction>
@@ -37,10 +36,9 @@ QLabel *Etichetta(const QString &testo, const QString &nome, const QRect &dove, 
 }
 }
 
-FormEsercizio::FormEsercizio(Ambiente &ambiente, Navigazione &navigazione, Entrata entrata, QWidget *parent)
+FormEsercizio::FormEsercizio(Ambiente &ambiente, Entrata entrata, QWidget *parent)
     : QMainWindow(parent, Qt::FramelessWindowHint)
     , m_ambiente(ambiente)
-    , m_navigazione(navigazione)
     , m_modoEntrata(entrata)
     , m_flusso(ambiente, *this)
 {
@@ -108,6 +106,13 @@ void FormEsercizio::DescriviVolti()
     ComandoIconaSi->setAccessibleDescription(ride ? QStringLiteral("si vede") : QStringLiteral("non si vede"));
 }
 
+bool FormEsercizio::Apri()
+{
+    if (m_modoEntrata == Entrata::AllaCreazione)
+        Entra();
+    return !Abbandonato();
+}
+
 bool FormEsercizio::event(QEvent *e)
 {
     const bool esito = QMainWindow::event(e);
@@ -134,7 +139,7 @@ void FormEsercizio::DomandaSeguente()
     GuardiaDoppioClic::Arma(this, this);
 }
 
-void FormEsercizio::TornaAlMenu() { m_navigazione.VaiAlMenu(this); }
+void FormEsercizio::TornaAlMenu() { emit Finito(); }
 
 void FormEsercizio::ImpostaSfondo(const QColor &colore)
 {

@@ -8,14 +8,14 @@
 
 class QAction;
 class QLabel;
-class Navigazione;
 
 // The window that every exercise screen shares: frameless and maximised,
 // with the two counts, the two faces and the menu bar ("Azzera conteggio",
 // "Informazioni", "Esci"). It shows what its FlussoEsercizio decides (the
 // entry steps, the two sequences every answer ends in, the reset) and
 // forwards the menu's items and the screen's answers to it. A screen adds
-// its own controls on Area() and its own NuovaDomanda.
+// its own controls on Area() and its own NuovaDomanda. When the flow leaves
+// for the menu the screen says so with Finito, and whoever opened it moves on.
 class FormEsercizio : public QMainWindow, private VistaEsercizio
 {
     Q_OBJECT
@@ -24,9 +24,15 @@ public:
     // first drawn), or once it has been shown and has become the active window.
     enum class Entrata { AllaCreazione, AllAttivazione };
 
-    FormEsercizio(Ambiente &ambiente, Navigazione &navigazione, Entrata entrata, QWidget *parent = nullptr);
+    FormEsercizio(Ambiente &ambiente, Entrata entrata, QWidget *parent = nullptr);
 
     Entrata ModoEntrata() const { return m_modoEntrata; }
+
+    // Readies a new screen to be shown, and says whether to show it: one
+    // that enters at creation runs its entry steps here (one that enters on
+    // activation runs them once it is on show). False when the screen could
+    // not start: it has told the child why, and has already sent Finito.
+    bool Apri();
 
     // The entry steps (FlussoEsercizio::Entra), once per screen.
     void Entra() { m_flusso.Entra(); }
@@ -50,6 +56,11 @@ public:
     QAction *MenuAzzera = nullptr;
     QAction *MenuInformazioni = nullptr;
     QAction *mnuesci = nullptr; // "Esci", back to the menu
+
+signals:
+    // The screen is done: "Esci" was answered Yes, or the screen cannot go
+    // on and has said why. Whoever opened it shows the menu and closes it.
+    void Finito();
 
 protected:
     // The screen's own preparation before the captions and the first
@@ -92,7 +103,6 @@ private:
     void DescriviVolti();
 
     Ambiente &m_ambiente;
-    Navigazione &m_navigazione;
     Entrata m_modoEntrata;
     FlussoEsercizio m_flusso;
     QWidget *m_area = nullptr;

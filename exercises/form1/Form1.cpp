@@ -8,8 +8,8 @@
 #include <QDir>
 #include <QLabel>
 
-Form1::Form1(Ambiente &ambiente, Navigazione &navigazione, QWidget *parent)
-    : FormEsercizio(ambiente, navigazione, Entrata::AllaCreazione, parent)
+Form1::Form1(Ambiente &ambiente, QWidget *parent)
+    : FormEsercizio(ambiente, Entrata::AllaCreazione, parent)
 {
     setObjectName(QStringLiteral("Form1"));
 

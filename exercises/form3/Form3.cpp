@@ -6,8 +6,8 @@
 #include "frame/CaselleFrazione.h"
 #include "frame/Twips.h"
 
-Form3::Form3(Ambiente &ambiente, Navigazione &navigazione, QWidget *parent)
-    : FormEsercizio(ambiente, navigazione, Entrata::AllAttivazione, parent)
+Form3::Form3(Ambiente &ambiente, QWidget *parent)
+    : FormEsercizio(ambiente, Entrata::AllAttivazione, parent)
 {
     setObjectName(QStringLiteral("Form3"));
 

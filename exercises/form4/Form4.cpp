@@ -19,8 +19,8 @@ namespace {
 QRect InPixel(const QRect &twips) { return Twips::Rett(twips.left(), twips.top(), twips.width(), twips.height()); }
 }
 
-Form4::Form4(Ambiente &ambiente, Navigazione &navigazione, QWidget *parent)
-    : FormEsercizio(ambiente, navigazione, Entrata::AllAttivazione, parent)
+Form4::Form4(Ambiente &ambiente, QWidget *parent)
+    : FormEsercizio(ambiente, Entrata::AllAttivazione, parent)
 {
     setObjectName(QStringLiteral("Form4"));
 
