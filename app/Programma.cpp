@@ -46,9 +46,7 @@ Programma::Programma(const QString &cartellaContenuti)
 
 Programma::~Programma() = default;
 
-Navigatore &Programma::Nav() { return m->navigatore; }
-
-QWidget *Programma::Avvia()
+void Programma::Avvia()
 {
     QWidget *titolo = m->navigatore.Avvia();
     // The exercise screens are made ready for their first entry, and then
@@ -57,7 +55,6 @@ QWidget *Programma::Avvia()
     // of the two and not their sum. (A sound asked for sooner loads them
     // itself.)
     new AllaPrimaPittura(titolo, [this] { m->riscalda.Avvia([this] { m->riproduttore.Prepara(); }); });
-    return titolo;
 }
 
 void Programma::PreparaApplicazione()

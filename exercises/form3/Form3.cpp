@@ -1,6 +1,5 @@
 #include "exercises/form3/Form3.h"
 
-#include "core/LeggiNumero.h"
 #include "exercises/form3/EtichettaNome.h"
 #include "frame/CasellaRisposta.h"
 #include "frame/CaselleFrazione.h"

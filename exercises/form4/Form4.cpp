@@ -1,6 +1,5 @@
 #include "exercises/form4/Form4.h"
 
-#include "core/LeggiNumero.h"
 #include "core/Palette16.h"
 #include "exercises/form4/CellaForm4.h"
 #include "frame/CasellaRisposta.h"
