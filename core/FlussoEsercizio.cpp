@@ -18,8 +18,8 @@ void FlussoEsercizio::Entra()
         return;
     m_entrato = true;
     m_ambiente.punteggio.Azzera();
-    if (!m_vista.Preparazione()) {
-        Abbandona();
+    if (const std::optional<QString> avviso = m_vista.Preparazione()) {
+        Rinuncia(*avviso);
         return;
     }
     m_vista.ScriviEsatti(Punteggio::TestoAzzerato());
@@ -78,6 +78,14 @@ void FlussoEsercizio::ChiediRitorno()
         return;
     if (m_ambiente.dialoghi.ChiediSiNo(QStringLiteral("Vuoi tornare al menù?")))
         Abbandona();
+}
+
+void FlussoEsercizio::Rinuncia(const QString &avviso)
+{
+    if (m_abbandonato)
+        return;
+    m_ambiente.dialoghi.Avvisa(avviso);
+    Abbandona();
 }
 
 void FlussoEsercizio::Abbandona()

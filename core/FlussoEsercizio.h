@@ -17,8 +17,8 @@ public:
 
     // The entry steps: counts to 0, the screen's own preparation, both
     // captions "0", the first question. They run once per screen, however
-    // often they are asked for afterwards; a preparation that fails leaves
-    // for the menu instead.
+    // often they are asked for afterwards; a preparation that fails gives
+    // up instead (Rinuncia).
     void Entra();
     bool Entrato() const { return m_entrato; }
     // True once the screen has gone back to the menu.
@@ -42,6 +42,9 @@ public:
     void ChiediRitorno();
     // Back to the menu without asking (once; later calls do nothing).
     void Abbandona();
+    // The screen cannot go on: the warning that says why, then back to the
+    // menu without asking. Nothing once the screen has left.
+    void Rinuncia(const QString &avviso);
 
 private:
     Ambiente &m_ambiente;

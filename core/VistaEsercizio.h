@@ -1,6 +1,8 @@
 #pragma once
 
-class QString;
+#include <QString>
+
+#include <optional>
 
 // What the exercise flow asks of the screen it runs on: show a face and the
 // two count captions, prepare the screen and its questions, go back to the
@@ -20,9 +22,10 @@ public:
     virtual void ScriviEsatti(const QString &testo) = 0;
     virtual void ScriviErrati(const QString &testo) = 0;
 
-    // The screen's own preparation on entry (reading a list, say). False
-    // means the screen cannot run: it has told the child why.
-    virtual bool Preparazione() = 0;
+    // The screen's own preparation on entry (reading a list, say). Nothing
+    // when the screen is ready; otherwise it cannot run, and this is the
+    // warning that tells the child why.
+    virtual std::optional<QString> Preparazione() = 0;
     // The screen's first question of a visit.
     virtual void NuovaDomanda() = 0;
     // The question that follows a right answer: the last step of the

@@ -64,9 +64,9 @@ signals:
 
 protected:
     // The screen's own preparation before the captions and the first
-    // question (reading a list, say). False means the screen cannot run:
-    // it has told the child why, and the frame goes back to the menu.
-    bool Preparazione() override { return true; }
+    // question (reading a list, say). A warning means the screen cannot
+    // run: the flow shows it and goes back to the menu.
+    std::optional<QString> Preparazione() override { return std::nullopt; }
     // A new question on this screen: on entry, and after every right answer.
     void NuovaDomanda() override = 0;
 
@@ -80,8 +80,8 @@ protected:
     // The background of the screen's area (the menu bar keeps its own).
     void ImpostaSfondo(const QColor &colore);
 
-    // Leave for the menu without asking, after the screen has said why.
-    void Abbandona() { m_flusso.Abbandona(); }
+    // The screen cannot go on: the warning, then the menu without asking.
+    void Rinuncia(const QString &avviso) { m_flusso.Rinuncia(avviso); }
 
     QWidget *Area() const { return m_area; }
     Ambiente &Amb() const { return m_ambiente; }

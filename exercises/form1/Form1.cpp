@@ -1,6 +1,5 @@
 #include "exercises/form1/Form1.h"
 
-#include "core/Dialoghi.h"
 #include "frame/Pulsante.h"
 #include "frame/RiquadroImmagine.h"
 #include "frame/Twips.h"
@@ -55,11 +54,8 @@ void Form1::NuovaDomanda()
         return Image1->StatoImmagine() == RiquadroImmagine::Stato::Mostrata;
     });
     ImpostaSfondo(m_domanda.Sfondo);
-    if (!mostrata) {
-        Amb().dialoghi.Avvisa(
-            FigureMostrabili::Avviso(DomandaForm1::Cartella(), cartella.filePath(DomandaForm1::Cartella())));
-        Abbandona();
-    }
+    if (!mostrata)
+        Rinuncia(FigureMostrabili::Avviso(DomandaForm1::Cartella(), cartella.filePath(DomandaForm1::Cartella())));
 }
 
 void Form1::Rispondi(bool si)

@@ -1,6 +1,5 @@
 #include "exercises/form2/Form2.h"
 
-#include "core/Dialoghi.h"
 #include "frame/CasellaRisposta.h"
 #include "frame/CaselleFrazione.h"
 #include "frame/RiquadroImmagine.h"
@@ -28,12 +27,11 @@ Form2::Form2(Ambiente &ambiente, QWidget *parent)
     Image1->setAccessibleName(QStringLiteral("disegno"));
 }
 
-bool Form2::Preparazione()
+std::optional<QString> Form2::Preparazione()
 {
     if (m_domanda.PreparaLista(Amb().cartella))
-        return true;
-    Amb().dialoghi.Avvisa(m_domanda.Lista().Errore());
-    return false;
+        return std::nullopt;
+    return m_domanda.Lista().Errore();
 }
 
 void Form2::NuovaDomanda()
@@ -44,9 +42,6 @@ void Form2::NuovaDomanda()
         return Image1->StatoImmagine() == RiquadroImmagine::Stato::Mostrata;
     });
     ImpostaSfondo(m_domanda.Sfondo);
-    if (!mostrato) {
-        Amb().dialoghi.Avvisa(
-            FigureMostrabili::Avviso(DomandaForm2::Cartella(), cartella.filePath(DomandaForm2::Cartella())));
-        Abbandona();
-    }
+    if (!mostrato)
+        Rinuncia(FigureMostrabili::Avviso(DomandaForm2::Cartella(), cartella.filePath(DomandaForm2::Cartella())));
 }

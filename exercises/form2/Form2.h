@@ -25,7 +25,7 @@ public:
     CasellaRisposta *Text2 = nullptr;   // the denominator
 
 protected:
-    bool Preparazione() override;
+    std::optional<QString> Preparazione() override;
     void NuovaDomanda() override;
 
 private:

@@ -50,10 +50,10 @@ public:
         m_r.errati = t;
         m_r.Nota(QStringLiteral("errati «%1»").arg(t));
     }
-    bool Preparazione() override
+    std::optional<QString> Preparazione() override
     {
         m_r.Nota(QStringLiteral("preparazione"));
-        return Pronta;
+        return Pronta ? std::nullopt : std::optional<QString>(QStringLiteral("non si può"));
     }
     void NuovaDomanda() override { m_r.Nota(QStringLiteral("nuova domanda")); }
     void DomandaSeguente() override { m_r.Nota(QStringLiteral("domanda seguente")); }
@@ -112,6 +112,7 @@ private slots:
     void entrata();
     void entrataUnaVolta();
     void preparazioneFallita();
+    void rinuncia();
     void sequenze_data();
     void sequenze();
     void esitoDelleCaselle_data();
@@ -156,10 +157,27 @@ void TestFlussoEsercizio::preparazioneFallita()
     p.flusso.Entra();
     // No captions, no question: back to the menu once.
     QCOMPARE(p.registro.righe, (QStringList{"preparazione | 0 0", "menu | 0 0"}));
+    QCOMPARE(p.dialoghi.Avvisi, QStringList{QStringLiteral("non si può")});
     QVERIFY(p.flusso.Abbandonato());
     p.flusso.Abbandona();
     p.flusso.ChiediRitorno();
     QCOMPARE(p.registro.righe.size(), 2);
+    QVERIFY(p.dialoghi.Domande.isEmpty());
+}
+
+void TestFlussoEsercizio::rinuncia()
+{
+    Prova p;
+    p.flusso.Entra();
+    p.flusso.SequenzaErrata();
+    p.registro.righe.clear();
+    // A picture that does not show, say: the warning, then the menu, once.
+    p.flusso.Rinuncia(QStringLiteral("manca"));
+    p.flusso.Rinuncia(QStringLiteral("ancora"));
+    p.flusso.ChiediRitorno();
+    QCOMPARE(p.dialoghi.Avvisi, QStringList{QStringLiteral("manca")});
+    QCOMPARE(p.registro.righe, QStringList{QStringLiteral("menu | 0 1")});
+    QVERIFY(p.flusso.Abbandonato());
     QVERIFY(p.dialoghi.Domande.isEmpty());
 }
 
