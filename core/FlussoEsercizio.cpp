@@ -48,14 +48,20 @@ void FlussoEsercizio::SequenzaErrata()
     m_vista.ScriviErrati(Punteggio::TestoDopoRisposta(punteggio.ContaErrati()));
 }
 
+void FlussoEsercizio::Concludi(bool esatta)
+{
+    if (esatta)
+        SequenzaEsatta();
+    else
+        SequenzaErrata();
+}
+
 void FlussoEsercizio::Concludi(RispostaFrazione::Esito esito)
 {
     switch (esito) {
     case RispostaFrazione::Esito::Esatto:
-        SequenzaEsatta();
-        break;
     case RispostaFrazione::Esito::Errato:
-        SequenzaErrata();
+        Concludi(esito == RispostaFrazione::Esito::Esatto);
         break;
     case RispostaFrazione::Esito::Avanzato:
     case RispostaFrazione::Esito::Ignorato:

@@ -30,6 +30,9 @@ public:
     // Sad face, one more wrong answer, the failure sound, then its caption;
     // the question stays.
     void SequenzaErrata();
+    // The sequence a checked answer leads to: the correct one when it is
+    // right, the wrong one otherwise.
+    void Concludi(bool esatta);
     // The sequence an answer of the two-box fraction leads to, if any.
     void Concludi(RispostaFrazione::Esito esito);
 

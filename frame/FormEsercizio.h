@@ -74,6 +74,8 @@ protected:
     void SequenzaEsatta() { m_flusso.SequenzaEsatta(); }
     // Sad face, one more wrong answer, the failure sound; the question stays.
     void SequenzaErrata() { m_flusso.SequenzaErrata(); }
+    // The sequence a checked answer leads to, right or wrong.
+    void Concludi(bool esatta) { m_flusso.Concludi(esatta); }
     // The sequence an answer of the two-box fraction leads to, if any.
     void Concludi(RispostaFrazione::Esito esito) { m_flusso.Concludi(esito); }
 

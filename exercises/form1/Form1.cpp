@@ -58,10 +58,4 @@ void Form1::NuovaDomanda()
         Rinuncia(FigureMostrabili::Avviso(DomandaForm1::Cartella(), cartella.filePath(DomandaForm1::Cartella())));
 }
 
-void Form1::Rispondi(bool si)
-{
-    if (m_domanda.Verifica(si))
-        SequenzaEsatta();
-    else
-        SequenzaErrata();
-}
+void Form1::Rispondi(bool si) { Concludi(m_domanda.Verifica(si)); }

@@ -21,7 +21,7 @@ Form2::Form2(Ambiente &ambiente, QWidget *parent)
     Line1 = m_caselle->Line1;
     Text2 = m_caselle->Text2;
     m_caselle->Segui(m_domanda.Risposta());
-    connect(m_caselle, &CaselleFrazione::Risposta, this, &Form2::Concludi);
+    connect(m_caselle, &CaselleFrazione::Risposta, this, [this](RispostaFrazione::Esito esito) { Concludi(esito); });
 
     setAccessibleName(QStringLiteral("Le spartelle: osserva il disegno e scrivi la frazione"));
     Image1->setAccessibleName(QStringLiteral("disegno"));

@@ -60,7 +60,7 @@ Form4::Form4(Ambiente &ambiente, QWidget *parent)
 
     connect(Command1, &QPushButton::clicked, this, &Form4::Conferma);
     m_caselle->Segui(m_domanda.Risposta());
-    connect(m_caselle, &CaselleFrazione::Risposta, this, &Form4::Concludi);
+    connect(m_caselle, &CaselleFrazione::Risposta, this, [this](RispostaFrazione::Esito esito) { Concludi(esito); });
 
     setAccessibleName(QStringLiteral("Le spartelle: colora la parte frazionaria"));
     Label3->setAccessibleDescription(QStringLiteral("domanda"));

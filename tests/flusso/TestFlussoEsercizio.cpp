@@ -117,6 +117,8 @@ private slots:
     void sequenze();
     void esitoDelleCaselle_data();
     void esitoDelleCaselle();
+    void rispostaVerificata_data();
+    void rispostaVerificata();
     void azzeraConteggio();
     void ritornoAlMenu_data();
     void ritornoAlMenu();
@@ -263,6 +265,31 @@ void TestFlussoEsercizio::esitoDelleCaselle()
     p.caso.AccodaEstrai(4, 1, 2);
     p.flusso.Concludi(esito);
     QCOMPARE(p.registro.righe, atteso);
+}
+
+void TestFlussoEsercizio::rispostaVerificata_data()
+{
+    QTest::addColumn<bool>("esatta");
+    QTest::addColumn<QStringList>("atteso");
+    QTest::newRow("right") << true
+                           << QStringList{"faccia ride | 0 0", "esatti « 1» | 1 0", "suono si2.wav [« 1» «0»] | 1 0",
+                                          "domanda seguente | 1 0"};
+    QTest::newRow("wrong") << false
+                           << QStringList{"faccia triste | 0 0", "suono no.wav [«0» «0»] | 0 1", "errati « 1» | 0 1"};
+}
+
+void TestFlussoEsercizio::rispostaVerificata()
+{
+    QFETCH(bool, esatta);
+    QFETCH(QStringList, atteso);
+    Prova p;
+    p.flusso.Entra();
+    p.registro.righe.clear();
+    if (esatta)
+        p.caso.AccodaEstrai(4, 1, 2);
+    p.flusso.Concludi(esatta);
+    QCOMPARE(p.registro.righe, atteso);
+    QVERIFY(p.caso.CopioneFinito());
 }
 
 void TestFlussoEsercizio::azzeraConteggio()
