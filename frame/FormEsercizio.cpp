@@ -53,9 +53,9 @@ FormEsercizio::FormEsercizio(Ambiente &ambiente, Entrata entrata, QWidget *paren
     MenuAzzera->setObjectName(QStringLiteral("MenuAzzera"));
     MenuInformazioni->setObjectName(QStringLiteral("MenuInformazioni"));
     mnuesci->setObjectName(QStringLiteral("mnuesci"));
-    connect(MenuAzzera, &QAction::triggered, this, &FormEsercizio::AzzeraConteggio);
-    connect(MenuInformazioni, &QAction::triggered, this, &FormEsercizio::MostraInformazioni);
-    connect(mnuesci, &QAction::triggered, this, &FormEsercizio::ChiediRitorno);
+    connect(MenuAzzera, &QAction::triggered, this, [this] { m_flusso.AzzeraConteggio(); });
+    connect(MenuInformazioni, &QAction::triggered, this, [this] { m_flusso.MostraInformazioni(); });
+    connect(mnuesci, &QAction::triggered, this, [this] { m_flusso.ChiediRitorno(); });
 
     m_area = new QWidget(this);
     m_area->setObjectName(QStringLiteral("Area"));
@@ -109,15 +109,15 @@ void FormEsercizio::DescriviVolti()
 bool FormEsercizio::Apri()
 {
     if (m_modoEntrata == Entrata::AllaCreazione)
-        Entra();
-    return !Abbandonato();
+        m_flusso.Entra();
+    return !m_flusso.Abbandonato();
 }
 
 bool FormEsercizio::event(QEvent *e)
 {
     const bool esito = QMainWindow::event(e);
-    if (e->type() == QEvent::WindowActivate && m_modoEntrata == Entrata::AllAttivazione && !Entrato())
-        Entra();
+    if (e->type() == QEvent::WindowActivate && m_modoEntrata == Entrata::AllAttivazione && !m_flusso.Entrato())
+        m_flusso.Entra();
     return esito;
 }
 

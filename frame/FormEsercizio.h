@@ -12,9 +12,9 @@ class QLabel;
 // The window that every exercise screen shares: frameless and maximised,
 // with the two counts, the two faces and the menu bar ("Azzera conteggio",
 // "Informazioni", "Esci"). It shows what its FlussoEsercizio decides (the
-// entry steps, the two sequences every answer ends in, the reset) and
-// forwards the menu's items and the screen's answers to it. A screen adds
-// its own controls on Area() and its own NuovaDomanda. When the flow leaves
+// entry steps, the two sequences every answer ends in, the reset) and hands
+// the menu's items to it. A screen adds its own controls on Area() and its
+// own NuovaDomanda, and gives its answers to Flusso(). When the flow leaves
 // for the menu the screen says so with Finito, and whoever opened it moves on.
 class FormEsercizio : public QMainWindow, private VistaEsercizio
 {
@@ -34,18 +34,10 @@ public:
     // not start: it has told the child why, and has already sent Finito.
     bool Apri();
 
-    // The entry steps (FlussoEsercizio::Entra), once per screen.
-    void Entra() { m_flusso.Entra(); }
-    bool Entrato() const { return m_flusso.Entrato(); }
-    // True once the screen has gone back to the menu.
-    bool Abbandonato() const { return m_flusso.Abbandonato(); }
-
-    // "Azzera conteggio": captions "0", then counts 0. The faces stay.
-    void AzzeraConteggio() { m_flusso.AzzeraConteggio(); }
-    // "Informazioni": the author's box; nothing else changes.
-    void MostraInformazioni() { m_flusso.MostraInformazioni(); }
-    // "Esci": back to the menu on Yes; No changes nothing.
-    void ChiediRitorno() { m_flusso.ChiediRitorno(); }
+    // The rules this screen runs, in their fixed order: the entry, the
+    // sequences its answers end in, the menu's items, the way back.
+    FlussoEsercizio &Flusso() { return m_flusso; }
+    const FlussoEsercizio &Flusso() const { return m_flusso; }
 
     QLabel *ComandoIconaNo = nullptr; // the sad face, over the laughing one
     QLabel *ComandoIconaSi = nullptr; // the laughing face
@@ -70,20 +62,8 @@ protected:
     // A new question on this screen: on entry, and after every right answer.
     void NuovaDomanda() override = 0;
 
-    // Laughing face, one more right answer, a success sound, a new question.
-    void SequenzaEsatta() { m_flusso.SequenzaEsatta(); }
-    // Sad face, one more wrong answer, the failure sound; the question stays.
-    void SequenzaErrata() { m_flusso.SequenzaErrata(); }
-    // The sequence a checked answer leads to, right or wrong.
-    void Concludi(bool esatta) { m_flusso.Concludi(esatta); }
-    // The sequence an answer of the two-box fraction leads to, if any.
-    void Concludi(RispostaFrazione::Esito esito) { m_flusso.Concludi(esito); }
-
     // The background of the screen's area (the menu bar keeps its own).
     void ImpostaSfondo(const QColor &colore);
-
-    // The screen cannot go on: the warning, then the menu without asking.
-    void Rinuncia(const QString &avviso) { m_flusso.Rinuncia(avviso); }
 
     QWidget *Area() const { return m_area; }
     Ambiente &Amb() const { return m_ambiente; }

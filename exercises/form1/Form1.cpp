@@ -55,7 +55,8 @@ void Form1::NuovaDomanda()
     });
     ImpostaSfondo(m_domanda.Sfondo);
     if (!mostrata)
-        Rinuncia(FigureMostrabili::Avviso(DomandaForm1::Cartella(), cartella.filePath(DomandaForm1::Cartella())));
+        Flusso().Rinuncia(
+            FigureMostrabili::Avviso(DomandaForm1::Cartella(), cartella.filePath(DomandaForm1::Cartella())));
 }
 
-void Form1::Rispondi(bool si) { Concludi(m_domanda.Verifica(si)); }
+void Form1::Rispondi(bool si) { Flusso().Concludi(m_domanda.Verifica(si)); }

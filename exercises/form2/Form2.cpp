@@ -21,7 +21,8 @@ Form2::Form2(Ambiente &ambiente, QWidget *parent)
     Line1 = m_caselle->Line1;
     Text2 = m_caselle->Text2;
     m_caselle->Segui(m_domanda.Risposta());
-    connect(m_caselle, &CaselleFrazione::Risposta, this, [this](RispostaFrazione::Esito esito) { Concludi(esito); });
+    connect(m_caselle, &CaselleFrazione::Risposta, this,
+            [this](RispostaFrazione::Esito esito) { Flusso().Concludi(esito); });
 
     setAccessibleName(QStringLiteral("Le spartelle: osserva il disegno e scrivi la frazione"));
     Image1->setAccessibleName(QStringLiteral("disegno"));
@@ -43,5 +44,6 @@ void Form2::NuovaDomanda()
     });
     ImpostaSfondo(m_domanda.Sfondo);
     if (!mostrato)
-        Rinuncia(FigureMostrabili::Avviso(DomandaForm2::Cartella(), cartella.filePath(DomandaForm2::Cartella())));
+        Flusso().Rinuncia(
+            FigureMostrabili::Avviso(DomandaForm2::Cartella(), cartella.filePath(DomandaForm2::Cartella())));
 }

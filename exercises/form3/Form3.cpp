@@ -19,7 +19,8 @@ Form3::Form3(Ambiente &ambiente, QWidget *parent)
     Text2 = m_caselle->Text2;
     Line1 = m_caselle->Line1;
     m_caselle->Segui(m_domanda.Risposta());
-    connect(m_caselle, &CaselleFrazione::Risposta, this, [this](RispostaFrazione::Esito esito) { Concludi(esito); });
+    connect(m_caselle, &CaselleFrazione::Risposta, this,
+            [this](RispostaFrazione::Esito esito) { Flusso().Concludi(esito); });
 
     setAccessibleName(QStringLiteral("Le spartelle: dalle parole alla frazione"));
     Label3->setAccessibleDescription(QStringLiteral("domanda"));

@@ -60,7 +60,8 @@ Form4::Form4(Ambiente &ambiente, QWidget *parent)
 
     connect(Command1, &QPushButton::clicked, this, &Form4::Conferma);
     m_caselle->Segui(m_domanda.Risposta());
-    connect(m_caselle, &CaselleFrazione::Risposta, this, [this](RispostaFrazione::Esito esito) { Concludi(esito); });
+    connect(m_caselle, &CaselleFrazione::Risposta, this,
+            [this](RispostaFrazione::Esito esito) { Flusso().Concludi(esito); });
 
     setAccessibleName(QStringLiteral("Le spartelle: colora la parte frazionaria"));
     Label3->setAccessibleDescription(QStringLiteral("domanda"));
@@ -113,4 +114,4 @@ void Form4::ClicCella(int indice)
         Label4[static_cast<std::size_t>(indice)]->ImpostaColore(Palette16(m_domanda.ColoreCella(indice)));
 }
 
-void Form4::Conferma() { Concludi(m_domanda.Conferma()); }
+void Form4::Conferma() { Flusso().Concludi(m_domanda.Conferma()); }

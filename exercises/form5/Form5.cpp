@@ -39,4 +39,4 @@ void Form5::NuovaDomanda()
     Label3->setText(m_domanda.Testo());
 }
 
-void Form5::Verifica() { Concludi(m_domanda.Verifica(LeggiNumero(Text1->text()))); }
+void Form5::Verifica() { Flusso().Concludi(m_domanda.Verifica(LeggiNumero(Text1->text()))); }

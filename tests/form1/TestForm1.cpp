@@ -30,7 +30,7 @@ public:
         if (e->type() == QEvent::Show && !Visto)
             if (auto *f = qobject_cast<Form1 *>(o)) {
                 Visto = true;
-                EntratoAllaMostra = f->Entrato();
+                EntratoAllaMostra = f->Flusso().Entrato();
                 TestoEsatti = f->EtichettaEsatti->text();
                 Immagine = f->Image1->Percorso();
             }

@@ -157,13 +157,13 @@ void TestForm2::EntrataAllAttivazione()
 {
     // Made but not yet shown and active: nothing has run.
     Form2 fuori(m_banco->ambiente);
-    QVERIFY(!fuori.Entrato());
+    QVERIFY(!fuori.Flusso().Entrato());
     QVERIFY(fuori.Image1->Percorso().isEmpty());
     QCOMPARE(m_banco->caso.Estrazioni, 0);
 
     Form2 *f = Apri(5, 7);
     QVERIFY(f);
-    QVERIFY(f->Entrato());
+    QVERIFY(f->Flusso().Entrato());
     QCOMPARE(f->EtichettaEsatti->text(), QStringLiteral("0"));
     QCOMPARE(f->EtichettaErrati->text(), QStringLiteral("0"));
     QVERIFY(m_banco->caso.CopioneFinito());

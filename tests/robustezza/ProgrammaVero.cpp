@@ -22,7 +22,7 @@ ProgrammaVero::~ProgrammaVero() { Banco::ChiudiTutto(); }
 FormEsercizio *ProgrammaVero::ApriEsercizio(int numero)
 {
     QPointer<FormEsercizio> esercizio = Banco::ApriDalMenu(navigatore, numero);
-    if (!esercizio || esercizio->Abbandonato())
+    if (!esercizio || esercizio->Flusso().Abbandonato())
         return nullptr;
     return esercizio;
 }

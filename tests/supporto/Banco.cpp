@@ -42,7 +42,7 @@ QPointer<FormEsercizio> Banco::ApriDalMenu(Navigatore &navigatore, int numero)
     QPointer<FormEsercizio> guardato(esercizio);
     if (!QTest::qWaitFor([&] { return !guardato || guardato->isActiveWindow(); }, 5000) || !guardato)
         return nullptr;
-    if (!QTest::qWaitFor([&] { return !guardato || guardato->Entrato(); }, 5000) || !guardato)
+    if (!QTest::qWaitFor([&] { return !guardato || guardato->Flusso().Entrato(); }, 5000) || !guardato)
         return nullptr;
     QCoreApplication::processEvents();
     return guardato;

@@ -242,7 +242,7 @@ std::unique_ptr<FormEsercizio> BenchSchermi::Entrato(const Schermo &s)
     std::unique_ptr<FormEsercizio> f(s.crea(m_banco->ambiente));
     f->setAttribute(Qt::WA_DeleteOnClose, false);
     f->resize(m_tela.size());
-    f->Entra();
+    f->Flusso().Entra();
     return f;
 }
 
@@ -251,7 +251,7 @@ void BenchSchermi::entrata()
     const Schermo &s = Corrente();
     std::vector<std::unique_ptr<FormEsercizio>> fatti;
     QBENCHMARK { fatti.push_back(Entrato(s)); }
-    QVERIFY(fatti.back()->Entrato());
+    QVERIFY(fatti.back()->Flusso().Entrato());
 }
 
 void BenchSchermi::entrataEDisegno()
