@@ -24,7 +24,7 @@ void FlussoEsercizio::Entra()
     }
     m_vista.ScriviEsatti(Punteggio::TestoAzzerato());
     m_vista.ScriviErrati(Punteggio::TestoAzzerato());
-    m_vista.NuovaDomanda();
+    m_vista.NuovaDomanda(VistaEsercizio::Occasione::Entrata);
 }
 
 void FlussoEsercizio::SequenzaEsatta()
@@ -35,7 +35,7 @@ void FlussoEsercizio::SequenzaEsatta()
     m_vista.ScriviEsatti(Punteggio::TestoDopoRisposta(punteggio.ContaEsatti()));
     // The sound's draw comes after the count and before the next question's.
     m_ambiente.suoni.SuonoEsatto();
-    m_vista.DomandaSeguente();
+    m_vista.NuovaDomanda(VistaEsercizio::Occasione::DopoEsatta);
 }
 
 void FlussoEsercizio::SequenzaErrata()

@@ -12,6 +12,9 @@ class VistaEsercizio
 {
 public:
     enum class Faccia { Ride, Triste };
+    // When a new question is asked for: on entry, or as the last step of
+    // the correct sequence.
+    enum class Occasione { Entrata, DopoEsatta };
 
     virtual ~VistaEsercizio() = default;
 
@@ -26,11 +29,9 @@ public:
     // when the screen is ready; otherwise it cannot run, and this is the
     // warning that tells the child why.
     virtual std::optional<QString> Preparazione() = 0;
-    // The screen's first question of a visit.
-    virtual void NuovaDomanda() = 0;
-    // The question that follows a right answer: the last step of the
-    // correct sequence.
-    virtual void DomandaSeguente() = 0;
+    // A new question: the first of a visit, or the one that follows a right
+    // answer.
+    virtual void NuovaDomanda(Occasione occasione) = 0;
 
     // Show the menu and close this screen.
     virtual void TornaAlMenu() = 0;

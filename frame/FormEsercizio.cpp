@@ -132,11 +132,12 @@ void FormEsercizio::ScriviEsatti(const QString &testo) { EtichettaEsatti->setTex
 
 void FormEsercizio::ScriviErrati(const QString &testo) { EtichettaErrati->setText(testo); }
 
-void FormEsercizio::DomandaSeguente()
+void FormEsercizio::NuovaDomanda(Occasione occasione)
 {
     NuovaDomanda();
     // A double click on the right answer must not answer the new question.
-    GuardiaDoppioClic::Arma(this, this);
+    if (occasione == Occasione::DopoEsatta)
+        GuardiaDoppioClic::Arma(this, this);
 }
 
 void FormEsercizio::TornaAlMenu() { emit Finito(); }

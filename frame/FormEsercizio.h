@@ -60,7 +60,7 @@ protected:
     // run: the flow shows it and goes back to the menu.
     std::optional<QString> Preparazione() override { return std::nullopt; }
     // A new question on this screen: on entry, and after every right answer.
-    void NuovaDomanda() override = 0;
+    virtual void NuovaDomanda() = 0;
 
     // The background of the screen's area (the menu bar keeps its own).
     void ImpostaSfondo(const QColor &colore);
@@ -75,9 +75,9 @@ private:
     void MostraFaccia(Faccia faccia) override;
     void ScriviEsatti(const QString &testo) override;
     void ScriviErrati(const QString &testo) override;
-    // Runs exactly when a right answer has brought the next question, and
-    // only then: the place for anything that must start with it.
-    void DomandaSeguente() final;
+    // The screen's NuovaDomanda, and what the frame starts with a question
+    // that a right answer brought (and only then).
+    void NuovaDomanda(Occasione occasione) final;
     void TornaAlMenu() override;
 
     // Tells a screen reader which face the child sees: the one on top that

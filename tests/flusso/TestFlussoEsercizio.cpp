@@ -55,8 +55,10 @@ public:
         m_r.Nota(QStringLiteral("preparazione"));
         return Pronta ? std::nullopt : std::optional<QString>(QStringLiteral("non si può"));
     }
-    void NuovaDomanda() override { m_r.Nota(QStringLiteral("nuova domanda")); }
-    void DomandaSeguente() override { m_r.Nota(QStringLiteral("domanda seguente")); }
+    void NuovaDomanda(Occasione o) override
+    {
+        m_r.Nota(o == Occasione::Entrata ? QStringLiteral("nuova domanda") : QStringLiteral("domanda seguente"));
+    }
     void TornaAlMenu() override { m_r.Nota(QStringLiteral("menu")); }
 
     bool Pronta = true;
