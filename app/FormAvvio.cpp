@@ -2,9 +2,9 @@
 
 #include "core/Dialoghi.h"
 #include "core/Palette16.h"
+#include "core/Twips.h"
 #include "frame/ImmagineIncorporata.h"
 #include "frame/Pulsante.h"
-#include "frame/Twips.h"
 
 #include <QIcon>
 #include <QLabel>

@@ -2,8 +2,8 @@
 
 #include "core/Dialoghi.h"
 #include "core/Palette16.h"
+#include "core/Twips.h"
 #include "frame/Pulsante.h"
-#include "frame/Twips.h"
 
 FormMenu::FormMenu(FonteCasuale &caso, QWidget *parent)
     : QWidget(parent, Qt::FramelessWindowHint)

@@ -1,7 +1,7 @@
 #include "app/RiscaldaSchermi.h"
 
+#include "core/Twips.h"
 #include "frame/FormEsercizio.h"
-#include "frame/Twips.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -29,7 +29,7 @@ void RiscaldaSchermi::Passo()
         return;
     if (m_prossimo == 0) {
         // Every control lies within the designed area: that is all there is to draw.
-        m_tela = QImage(Twips::Rett(0, 0, 9510, 7785).size(), QImage::Format_ARGB32_Premultiplied);
+        m_tela = QImage(Twips::AreaDisegnata(), QImage::Format_ARGB32_Premultiplied);
         // The JPEG reader is a plugin: asking it about nothing loads it.
         QBuffer niente;
         QImageReader(&niente, "jpeg").canRead();

@@ -1,6 +1,6 @@
 #include "frame/EtichettaBianca.h"
 
-#include "frame/Twips.h"
+#include "core/Twips.h"
 
 EtichettaBianca::EtichettaBianca(const QRect &dove, QWidget *parent)
     : QLabel(parent)

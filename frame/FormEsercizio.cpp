@@ -2,11 +2,11 @@
 
 #include "core/Dialoghi.h"
 #include "core/PaletteSfondi.h"
+#include "core/Twips.h"
 #include "frame/BarraMenu.h"
 #include "frame/GuardiaDoppioClic.h"
 #include "frame/IconaNitida.h"
 #include "frame/ImmagineIncorporata.h"
-#include "frame/Twips.h"
 
 #include <QAction>
 #include <QEvent>

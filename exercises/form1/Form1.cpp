@@ -1,8 +1,8 @@
 #include "exercises/form1/Form1.h"
 
+#include "core/Twips.h"
 #include "frame/Pulsante.h"
 #include "frame/RiquadroImmagine.h"
-#include "frame/Twips.h"
 
 #include <QDir>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "exercises/form2/Form2.h"
 
+#include "core/Twips.h"
 #include "frame/CasellaRisposta.h"
 #include "frame/CaselleFrazione.h"
 #include "frame/RiquadroImmagine.h"
-#include "frame/Twips.h"
 
 #include <QDir>
 

@@ -1,9 +1,9 @@
 #include "exercises/form3/Form3.h"
 
+#include "core/Twips.h"
 #include "exercises/form3/EtichettaNome.h"
 #include "frame/CasellaRisposta.h"
 #include "frame/CaselleFrazione.h"
-#include "frame/Twips.h"
 
 Form3::Form3(Ambiente &ambiente, QWidget *parent)
     : FormEsercizio(ambiente, Entrata::AllAttivazione, parent)

@@ -1,22 +1,18 @@
 #include "exercises/form4/Form4.h"
 
 #include "core/Palette16.h"
+#include "core/Twips.h"
 #include "exercises/form4/CellaForm4.h"
 #include "frame/CasellaRisposta.h"
 #include "frame/CaselleFrazione.h"
 #include "frame/EtichettaBianca.h"
 #include "frame/Pulsante.h"
-#include "frame/Twips.h"
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <algorithm>
 #include <utility>
-
-namespace {
-QRect InPixel(const QRect &twips) { return Twips::Rett(twips.left(), twips.top(), twips.width(), twips.height()); }
-}
 
 Form4::Form4(Ambiente &ambiente, QWidget *parent)
     : FormEsercizio(ambiente, Entrata::AllAttivazione, parent)
@@ -31,7 +27,7 @@ Form4::Form4(Ambiente &ambiente, QWidget *parent)
     for (int d = FigureForm4::PrimoDenominatore; d <= FigureForm4::UltimoDenominatore; ++d) {
         auto *cornice = new QGroupBox(Area());
         cornice->setObjectName(FigureForm4::NomeCornice(d));
-        cornice->setGeometry(InPixel(FigureForm4::PostoCornice()));
+        cornice->setGeometry(Twips::Rett(FigureForm4::PostoCornice()));
         QPalette p = cornice->palette();
         p.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
         cornice->setPalette(p);
@@ -41,7 +37,7 @@ Form4::Form4(Ambiente &ambiente, QWidget *parent)
     }
     for (int i = 0; i < FigureForm4::NumeroCelle; ++i) {
         auto *cella = new CellaForm4(i, Cornice(FigureForm4::DenominatoreDi(i)));
-        cella->setGeometry(InPixel(FigureForm4::PostoInTwips(i)));
+        cella->setGeometry(Twips::Rett(FigureForm4::PostoInTwips(i)));
         connect(cella, &CellaForm4::Cliccata, this, &Form4::ClicCella);
         Label4[static_cast<std::size_t>(i)] = cella;
     }

@@ -2,9 +2,9 @@
 
 #include "core/FonteCasuale.h"
 #include "core/LeggiNumero.h"
+#include "core/Twips.h"
 #include "frame/CasellaRisposta.h"
 #include "frame/EtichettaBianca.h"
-#include "frame/Twips.h"
 
 #include <QLabel>
 
