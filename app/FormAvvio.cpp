@@ -3,6 +3,7 @@
 #include "core/Dialoghi.h"
 #include "core/Palette16.h"
 #include "core/Twips.h"
+#include "frame/ColoraSfondo.h"
 #include "frame/ImmagineIncorporata.h"
 #include "frame/Pulsante.h"
 
@@ -18,10 +19,7 @@ FormAvvio::FormAvvio(FonteCasuale &caso, QWidget *parent)
     const QIcon figura(ImmagineIncorporata(QStringLiteral(":/immagini/figura.xpm")));
     setWindowIcon(figura);
 
-    QPalette p = palette();
-    p.setColor(QPalette::Window, SfondoCasuale(caso));
-    setPalette(p);
-    setAutoFillBackground(true);
+    ColoraSfondo(this, SfondoCasuale(caso));
 
     Label2[1] = new QLabel(QStringLiteral("Esercitazioni matematiche"), this);
     Label2[1]->setObjectName(QStringLiteral("Label2_1"));

@@ -3,6 +3,7 @@
 #include "core/Dialoghi.h"
 #include "core/Palette16.h"
 #include "core/Twips.h"
+#include "frame/ColoraSfondo.h"
 #include "frame/Pulsante.h"
 
 FormMenu::FormMenu(FonteCasuale &caso, QWidget *parent)
@@ -12,10 +13,7 @@ FormMenu::FormMenu(FonteCasuale &caso, QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(Dialoghi::Titolo());
 
-    QPalette p = palette();
-    p.setColor(QPalette::Window, SfondoCasuale(caso));
-    setPalette(p);
-    setAutoFillBackground(true);
+    ColoraSfondo(this, SfondoCasuale(caso));
 
     const auto crea = [this](const char *nome, const QString &testo, const QRect &dove, double punti) {
         auto *b = new Pulsante(testo, this);

@@ -4,6 +4,7 @@
 #include "core/PaletteSfondi.h"
 #include "core/Twips.h"
 #include "frame/BarraMenu.h"
+#include "frame/ColoraSfondo.h"
 #include "frame/GuardiaDoppioClic.h"
 #include "frame/IconaNitida.h"
 #include "frame/ImmagineIncorporata.h"
@@ -59,7 +60,6 @@ FormEsercizio::FormEsercizio(Ambiente &ambiente, Entrata entrata, QWidget *paren
 
     m_area = new QWidget(this);
     m_area->setObjectName(QStringLiteral("Area"));
-    m_area->setAutoFillBackground(true);
     setCentralWidget(m_area);
     ImpostaSfondo(ColoreDaValore(0x00FFFF00));
 
@@ -142,9 +142,4 @@ void FormEsercizio::NuovaDomanda(Occasione occasione)
 
 void FormEsercizio::TornaAlMenu() { emit Finito(); }
 
-void FormEsercizio::ImpostaSfondo(const QColor &colore)
-{
-    QPalette p = m_area->palette();
-    p.setColor(QPalette::Window, colore);
-    m_area->setPalette(p);
-}
+void FormEsercizio::ImpostaSfondo(const QColor &colore) { ColoraSfondo(m_area, colore); }

@@ -5,6 +5,7 @@
 #include "exercises/form4/CellaForm4.h"
 #include "frame/CasellaRisposta.h"
 #include "frame/CaselleFrazione.h"
+#include "frame/ColoraSfondo.h"
 #include "frame/EtichettaBianca.h"
 #include "frame/Pulsante.h"
 
@@ -28,10 +29,7 @@ Form4::Form4(Ambiente &ambiente, QWidget *parent)
         auto *cornice = new QGroupBox(Area());
         cornice->setObjectName(FigureForm4::NomeCornice(d));
         cornice->setGeometry(Twips::Rett(FigureForm4::PostoCornice()));
-        QPalette p = cornice->palette();
-        p.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
-        cornice->setPalette(p);
-        cornice->setAutoFillBackground(true);
+        ColoraSfondo(cornice, QApplication::palette().color(QPalette::Window));
         cornice->hide();
         m_cornici[static_cast<std::size_t>(d - FigureForm4::PrimoDenominatore)] = cornice;
     }
