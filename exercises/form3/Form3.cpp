@@ -10,9 +10,8 @@ Form3::Form3(Ambiente &ambiente, QWidget *parent)
 {
     setObjectName(QStringLiteral("Form3"));
 
-    Label3 = new EtichettaNome(Twips::Grassetto("MS Sans Serif", 24), Area());
+    Label3 = new EtichettaNome(Twips::Rett(240, 480, 6375, 855), Area());
     Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setGeometry(Twips::Rett(240, 480, 6375, 855));
 
     m_caselle = new CaselleFrazione(Area(), 2520, 1920, 3120, 2040, 3840, 2880);
     Text1 = m_caselle->Text1;
