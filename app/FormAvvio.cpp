@@ -34,13 +34,10 @@ FormAvvio::FormAvvio(FonteCasuale &caso, QWidget *parent)
     Label2[0]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label2[0]->setWordWrap(true);
 
-    BottoneAvvio = new Pulsante(QStringLiteral("Avvio"), this);
-    BottoneAvvio->setObjectName(QStringLiteral("BottoneAvvio"));
-    BottoneAvvio->setGeometry(Twips::Rett(2415, 4995, 4425, 1425));
-    BottoneAvvio->setFont(Twips::Grassetto("Arial", 24));
+    BottoneAvvio = Pulsante::Crea(QStringLiteral("BottoneAvvio"), QStringLiteral("Avvio"),
+                                  Twips::Rett(2415, 4995, 4425, 1425), Twips::Grassetto("Arial", 24), this);
     BottoneAvvio->setIcon(figura);
     BottoneAvvio->setIconSize(QSize(32, 32));
-    BottoneAvvio->setFocusPolicy(Qt::StrongFocus);
     BottoneAvvio->setFocus();
     connect(BottoneAvvio, &QPushButton::clicked, this, &FormAvvio::Avvio);
 

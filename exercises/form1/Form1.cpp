@@ -23,16 +23,11 @@ Form1::Form1(Ambiente &ambiente, QWidget *parent)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(Twips::Rett(2280, 240, 4005, 4005));
 
-    const auto pulsante = [this](const char *nome, const QString &testo, const QRect &dove) {
-        auto *b = new Pulsante(testo, Area());
-        b->setObjectName(QString::fromLatin1(nome));
-        b->setGeometry(dove);
-        b->setFont(Twips::Grassetto("Arial", 20.25));
-        b->setFocusPolicy(Qt::StrongFocus);
-        return b;
-    };
-    Command1 = pulsante("Command1", QStringLiteral("sì"), Twips::Rett(1320, 4440, 1815, 1335));
-    Command2 = pulsante("Command2", QStringLiteral("no"), Twips::Rett(4800, 4440, 1815, 1335));
+    const QFont carattere = Twips::Grassetto("Arial", 20.25);
+    Command1 = Pulsante::Crea(QStringLiteral("Command1"), QStringLiteral("sì"), Twips::Rett(1320, 4440, 1815, 1335),
+                              carattere, Area());
+    Command2 = Pulsante::Crea(QStringLiteral("Command2"), QStringLiteral("no"), Twips::Rett(4800, 4440, 1815, 1335),
+                              carattere, Area());
     setTabOrder(Command1, Command2);
     Command1->setFocus();
 

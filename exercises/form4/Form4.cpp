@@ -45,10 +45,8 @@ Form4::Form4(Ambiente &ambiente, QWidget *parent)
     Text2 = m_caselle->Text2;
     Line1 = m_caselle->Line1;
 
-    Command1 = new Pulsante(QStringLiteral("Conferma la parte colorata"), Area());
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(Twips::Rett(4440, 3840, 1695, 735));
-    Command1->setFont(Twips::Grassetto("MS Sans Serif", 8.25));
+    Command1 = Pulsante::Crea(QStringLiteral("Command1"), QStringLiteral("Conferma la parte colorata"),
+                              Twips::Rett(4440, 3840, 1695, 735), Twips::Grassetto("MS Sans Serif", 8.25), Area());
 
     setTabOrder(Text2, Command1);
 
