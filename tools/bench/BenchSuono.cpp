@@ -13,9 +13,9 @@
 //   ended, and the context switches of the whole process over 10 s of
 //   idling in the event loop.
 // Without a server the figures are the way out for a machine with none.
-#include "RiproduttoreVero.h"
 #include "core/Suoni.h"
 #include "suono/RiproduttoreQt.h"
+#include "suono/RiproduttoreVero.h"
 
 #include <QDir>
 #include <QElapsedTimer>
