@@ -62,6 +62,8 @@ fi
 if [ "$avanzi" -ne 0 ]; then
   echo "senza-avanzi: a test must write under a temporary folder of its own and remove it" >&2
   [ "$stato" -ne 0 ] || stato=1
+elif [ -n "$nuovi" ]; then
+  echo "senza-avanzi: nothing left in its own temporary folder; outside CI the names above are not held against it"
 else
   echo "senza-avanzi: nothing left behind"
 fi
