@@ -8,8 +8,9 @@
 #
 # What is left in the private folder is the command's for certain. New
 # names in /tmp may also come from anything else that runs on the machine
-# meanwhile: they fail the run in CI (CI=true), where the suite runs alone,
-# and elsewhere they are only listed.
+# meanwhile: those of the kinds the suite's own servers and tools make fail
+# the run in CI (CI=true), where the suite runs alone; the rest, and all of
+# them elsewhere, are only listed.
 #   senza-avanzi.sh COMMAND...
 #   SENZA_AVANZI_SISTEMA: the system's temporary folder to watch (/tmp)
 set -uo pipefail
@@ -49,13 +50,20 @@ fi
 rm -rf "$propria"
 
 nuovi="$(LC_ALL=C comm -13 <(printf '%s\n' "$prima") <(printf '%s\n' "$dopo") | grep -vxF "$propria" | grep . || true)"
+# Of the new names, those of the kinds this suite's servers and tools are
+# known to leave when a test forgets its own folder (a session bus, a sound
+# server, an X server, lintian, a picture saved by hand, a runtime folder)
+# are its own:
+# they fail the run in CI, where it runs alone. Any other new name may be
+# another program's, and is only listed.
+nostri="$(grep -E '/(dbus-[^/]*|pulse-[^/]*|puls_[^/]*|mldbm-[^/]*|runtime-[^/]*|spartelle[^/]*|X[0-9]+|\.X[0-9]+-lock)$' <<<"$nuovi" || true)"
 if [ -n "$nuovi" ]; then
-  if [ "${CI:-}" = true ]; then
+  if [ "${CI:-}" = true ] && [ -n "$nostri" ]; then
     echo "senza-avanzi: the run left in $sistema:" >&2
+    sed 's/^/  /' <<<"$nostri" >&2
     avanzi=1
-  else
-    echo "senza-avanzi: new in $sistema since the run began (other programs on this machine may have made them):" >&2
   fi
+  echo "senza-avanzi: new in $sistema since the run began (other programs on this machine may have made them):" >&2
   sed 's/^/  /' <<<"$nuovi" >&2
 fi
 

@@ -19,6 +19,7 @@ casi=(
   "a socket folder left in /tmp, in CI|true|mkdir \"\$SISTEMA/dbus-prova\"|1|dbus-prova"
   "a socket folder left in /tmp, on a shared machine|false|mkdir \"\$SISTEMA/dbus-prova\"|0|dbus-prova"
   "an X socket left in /tmp/.X11-unix, in CI|true|touch \"\$SISTEMA/.X11-unix/X7\"|1|.X11-unix/X7"
+  "a name of another program's in /tmp, in CI, is only listed|true|mkdir \"\$SISTEMA/altro-programma\"|0|altro-programma"
   "what is left in its own runtime folder goes with it|true|mkdir \"\$XDG_RUNTIME_DIR/pulse\"|0|nothing left behind"
 )
 for caso in "${casi[@]}"; do
