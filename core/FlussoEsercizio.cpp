@@ -6,8 +6,9 @@
 #include "core/TestoInformazioni.h"
 #include "core/VistaEsercizio.h"
 
-FlussoEsercizio::FlussoEsercizio(Ambiente &ambiente, VistaEsercizio &vista)
-    : m_ambiente(ambiente)
+FlussoEsercizio::FlussoEsercizio(Ambiente &ambiente, VistaEsercizio &vista, QObject *parent)
+    : QObject(parent)
+    , m_ambiente(ambiente)
     , m_vista(vista)
 {
 }
@@ -22,17 +23,17 @@ void FlussoEsercizio::Entra()
         Rinuncia(*avviso);
         return;
     }
-    m_vista.ScriviEsatti(Punteggio::TestoAzzerato());
-    m_vista.ScriviErrati(Punteggio::TestoAzzerato());
+    emit ScriviEsatti(Punteggio::TestoAzzerato());
+    emit ScriviErrati(Punteggio::TestoAzzerato());
     m_vista.NuovaDomanda(VistaEsercizio::Occasione::Entrata);
 }
 
 void FlussoEsercizio::SequenzaEsatta()
 {
     Punteggio &punteggio = m_ambiente.punteggio;
-    m_vista.MostraFaccia(VistaEsercizio::Faccia::Ride);
+    emit MostraFaccia(Faccia::Ride);
     punteggio.AggiungiEsatto();
-    m_vista.ScriviEsatti(Punteggio::TestoDopoRisposta(punteggio.ContaEsatti()));
+    emit ScriviEsatti(Punteggio::TestoDopoRisposta(punteggio.ContaEsatti()));
     // The sound's draw comes after the count and before the next question's.
     m_ambiente.suoni.SuonoEsatto();
     m_vista.NuovaDomanda(VistaEsercizio::Occasione::DopoEsatta);
@@ -41,11 +42,11 @@ void FlussoEsercizio::SequenzaEsatta()
 void FlussoEsercizio::SequenzaErrata()
 {
     Punteggio &punteggio = m_ambiente.punteggio;
-    m_vista.MostraFaccia(VistaEsercizio::Faccia::Triste);
+    emit MostraFaccia(Faccia::Triste);
     punteggio.AggiungiErrato();
     // Here the sound comes before the caption.
     m_ambiente.suoni.SuonoErrato();
-    m_vista.ScriviErrati(Punteggio::TestoDopoRisposta(punteggio.ContaErrati()));
+    emit ScriviErrati(Punteggio::TestoDopoRisposta(punteggio.ContaErrati()));
 }
 
 void FlussoEsercizio::Concludi(bool esatta)
@@ -71,8 +72,8 @@ void FlussoEsercizio::Concludi(RispostaFrazione::Esito esito)
 
 void FlussoEsercizio::AzzeraConteggio()
 {
-    m_vista.ScriviEsatti(Punteggio::TestoAzzerato());
-    m_vista.ScriviErrati(Punteggio::TestoAzzerato());
+    emit ScriviEsatti(Punteggio::TestoAzzerato());
+    emit ScriviErrati(Punteggio::TestoAzzerato());
     m_ambiente.punteggio.Azzera();
 }
 
@@ -99,5 +100,5 @@ void FlussoEsercizio::Abbandona()
     if (m_abbandonato)
         return;
     m_abbandonato = true;
-    m_vista.TornaAlMenu();
+    emit TornaAlMenu();
 }

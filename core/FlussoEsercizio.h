@@ -3,17 +3,24 @@
 #include "core/Ambiente.h"
 #include "core/RispostaFrazione.h"
 
+#include <QObject>
+
 class VistaEsercizio;
 
 // The rules every exercise screen shares, apart from any widget: the entry
 // steps, the correct and the wrong sequence, the reset of the counts, the
 // information box and the way back to the menu, each in its fixed order.
-// The screen shows what the flow tells it through VistaEsercizio and
-// forwards the child's answers here.
-class FlussoEsercizio
+// What is to be shown it signals, one step at a time, and the window wires
+// the signals to its faces and captions; the screen's own preparation and
+// questions it asks for through VistaEsercizio. The screen gives the
+// child's answers here.
+class FlussoEsercizio : public QObject
 {
+    Q_OBJECT
 public:
-    FlussoEsercizio(Ambiente &ambiente, VistaEsercizio &vista);
+    enum class Faccia { Ride, Triste };
+
+    FlussoEsercizio(Ambiente &ambiente, VistaEsercizio &vista, QObject *parent = nullptr);
 
     // The entry steps: counts to 0, the screen's own preparation, both
     // captions "0", the first question. They run once per screen, however
@@ -48,6 +55,16 @@ public:
     // The screen cannot go on: the warning that says why, then back to the
     // menu without asking. Nothing once the screen has left.
     void Rinuncia(const QString &avviso);
+
+signals:
+    // Ride: the laughing face shows, then the sad one is hidden. Triste: the
+    // laughing face is hidden, then the sad one shows.
+    void MostraFaccia(FlussoEsercizio::Faccia faccia);
+    // The captions of the two counts, as the flow writes them.
+    void ScriviEsatti(const QString &testo);
+    void ScriviErrati(const QString &testo);
+    // Show the menu and close this screen.
+    void TornaAlMenu();
 
 private:
     Ambiente &m_ambiente;

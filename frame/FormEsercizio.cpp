@@ -86,6 +86,11 @@ FormEsercizio::FormEsercizio(Ambiente &ambiente, Entrata entrata, QWidget *paren
     ComandoIconaSi->installEventFilter(this);
     ComandoIconaNo->installEventFilter(this);
     DescriviVolti();
+
+    connect(&m_flusso, &FlussoEsercizio::MostraFaccia, this, &FormEsercizio::MostraVolto);
+    connect(&m_flusso, &FlussoEsercizio::ScriviEsatti, EtichettaEsatti, &QLabel::setText);
+    connect(&m_flusso, &FlussoEsercizio::ScriviErrati, EtichettaErrati, &QLabel::setText);
+    connect(&m_flusso, &FlussoEsercizio::TornaAlMenu, this, &FormEsercizio::Finito);
 }
 
 bool FormEsercizio::eventFilter(QObject *oggetto, QEvent *evento)
@@ -121,16 +126,12 @@ bool FormEsercizio::event(QEvent *e)
     return esito;
 }
 
-void FormEsercizio::MostraFaccia(Faccia faccia)
+void FormEsercizio::MostraVolto(FlussoEsercizio::Faccia faccia)
 {
-    const bool ride = faccia == Faccia::Ride;
+    const bool ride = faccia == FlussoEsercizio::Faccia::Ride;
     ComandoIconaSi->setVisible(ride);
     ComandoIconaNo->setVisible(!ride);
 }
-
-void FormEsercizio::ScriviEsatti(const QString &testo) { EtichettaEsatti->setText(testo); }
-
-void FormEsercizio::ScriviErrati(const QString &testo) { EtichettaErrati->setText(testo); }
 
 void FormEsercizio::NuovaDomanda(Occasione occasione)
 {
@@ -139,7 +140,5 @@ void FormEsercizio::NuovaDomanda(Occasione occasione)
     if (occasione == Occasione::DopoEsatta)
         GuardiaDoppioClic::Arma(this, this);
 }
-
-void FormEsercizio::TornaAlMenu() { emit Finito(); }
 
 void FormEsercizio::ImpostaSfondo(const QColor &colore) { ColoraSfondo(m_area, colore); }

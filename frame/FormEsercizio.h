@@ -72,13 +72,11 @@ protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
 
 private:
-    void MostraFaccia(Faccia faccia) override;
-    void ScriviEsatti(const QString &testo) override;
-    void ScriviErrati(const QString &testo) override;
+    // The face the flow signals.
+    void MostraVolto(FlussoEsercizio::Faccia faccia);
     // The screen's NuovaDomanda, and what the frame starts with a question
     // that a right answer brought (and only then).
     void NuovaDomanda(Occasione occasione) final;
-    void TornaAlMenu() override;
 
     // Tells a screen reader which face the child sees: the one on top that
     // is visible. Kept in step with the faces' visibility, whoever changes it.

@@ -39,16 +39,21 @@ public:
         : m_r(r)
     {
     }
-    void MostraFaccia(Faccia f) override { m_r.Nota(f == Faccia::Ride ? "faccia ride" : "faccia triste"); }
-    void ScriviEsatti(const QString &t) override
+    // What the window would show, from the flow's signals.
+    void Segui(FlussoEsercizio &flusso)
     {
-        m_r.esatti = t;
-        m_r.Nota(QStringLiteral("esatti «%1»").arg(t));
-    }
-    void ScriviErrati(const QString &t) override
-    {
-        m_r.errati = t;
-        m_r.Nota(QStringLiteral("errati «%1»").arg(t));
+        QObject::connect(&flusso, &FlussoEsercizio::MostraFaccia, [this](FlussoEsercizio::Faccia f) {
+            m_r.Nota(f == FlussoEsercizio::Faccia::Ride ? "faccia ride" : "faccia triste");
+        });
+        QObject::connect(&flusso, &FlussoEsercizio::ScriviEsatti, [this](const QString &t) {
+            m_r.esatti = t;
+            m_r.Nota(QStringLiteral("esatti «%1»").arg(t));
+        });
+        QObject::connect(&flusso, &FlussoEsercizio::ScriviErrati, [this](const QString &t) {
+            m_r.errati = t;
+            m_r.Nota(QStringLiteral("errati «%1»").arg(t));
+        });
+        QObject::connect(&flusso, &FlussoEsercizio::TornaAlMenu, [this] { m_r.Nota(QStringLiteral("menu")); });
     }
     std::optional<QString> Preparazione() override
     {
@@ -59,7 +64,6 @@ public:
     {
         m_r.Nota(o == Occasione::Entrata ? QStringLiteral("nuova domanda") : QStringLiteral("domanda seguente"));
     }
-    void TornaAlMenu() override { m_r.Nota(QStringLiteral("menu")); }
 
     bool Pronta = true;
 
@@ -92,6 +96,7 @@ struct Prova
         , flusso(ambiente, vista)
     {
         registro.punteggio = &punteggio;
+        vista.Segui(flusso);
     }
     Registro registro;
     FonteCopione caso;
