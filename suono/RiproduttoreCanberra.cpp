@@ -1,5 +1,6 @@
 #include "suono/RiproduttoreCanberra.h"
 
+#include "core/FileContenuto.h"
 #include "suono/IntestazioneWav.h"
 
 #include <QCryptographicHash>
@@ -17,12 +18,10 @@ constexpr std::uint32_t IdSuono = 1;
 // A file read whole, when it is a sound this player can hand to the server.
 QByteArray LeggiSuono(const QString &percorso)
 {
-    QFile file(percorso);
-    // The feedback sounds are short; a file this large is no sound of ours.
-    constexpr qint64 Massimo = 64 * 1024 * 1024;
-    if (!file.open(QIODevice::ReadOnly) || file.size() > Massimo)
-        return {};
-    QByteArray contenuto = file.readAll();
+    // Only a plain file, never more than the limit of it: a FIFO would
+    // block here, and a device has no end.
+    const FileContenuto file = FileContenuto::Leggi(percorso, IntestazioneWav::LimiteByte);
+    const QByteArray &contenuto = file.Dati();
     return IntestazioneWav::Riproducibile(contenuto) ? contenuto : QByteArray();
 }
 
