@@ -8,13 +8,16 @@
 
 #include "core/Suoni.h"
 #include "suono/RiproduttoreCanberra.h"
+#include "suono/RiproduttoreInDisparte.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include <memory>
 #include <unistd.h>
@@ -91,6 +94,8 @@ private slots:
     void nienteDopoIlSuono();
     void serverScomparso_data() { Server(); }
     void serverScomparso();
+    void serverCongelato();
+    void uscitaCongelata();
     void senzaServer();
     void fileNonRiproducibili_data();
     void fileNonRiproducibili();
@@ -199,6 +204,98 @@ void TestRiproduttoreCanberra::serverScomparso()
     r->Suona(Suoni::PercorsoErrato(Cartella));
     r.reset();
     QVERIFY2(orologio.elapsed() < Blocco, "closing waited for a server that is gone");
+}
+
+void TestRiproduttoreCanberra::serverCongelato()
+{
+    // The program's player: libcanberra on a thread of its own.
+    ServerSuono server;
+    AVVIA(server);
+    const QStringList percorsi = Suoni::Percorsi(Cartella);
+    auto r = std::make_unique<RiproduttoreInDisparte>(
+        [percorsi] { return std::make_unique<RiproduttoreCanberra>(percorsi); });
+    r->Suona(Suoni::PercorsoErrato(Cartella));
+    QTRY_COMPARE_WITH_TIMEOUT(server.Flussi().size(), 1, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(server.Flussi(), QStringList(), DurataMassima + 2000);
+
+    // Up but not answering. The screen's event loop goes on running while
+    // the child answers: a timer ticking every 10 ms, and an answer's sound
+    // at every fifth tick. A play waiting on the server here would hold
+    // the loop for libpulse's 30 s.
+    server.Congela();
+    int battiti = 0;
+    QTimer orologio;
+    orologio.setInterval(10);
+    connect(&orologio, &QTimer::timeout, this, [&] {
+        if (++battiti % 5 == 0)
+            r->Suona(percorsi.at(battiti % percorsi.size()));
+    });
+    orologio.start();
+    QTRY_VERIFY_WITH_TIMEOUT(battiti >= 100, 5000);
+    orologio.stop();
+    // One sound of the 20 went out to the server, and waits; the others
+    // are silence (the last of them may still wait its turn, to be dropped
+    // as too old).
+    const RiproduttoreInDisparte::Conti congelato = r->Contati();
+    QCOMPARE(congelato.suonati, 2);
+    QVERIFY2(congelato.scartati >= 18, qPrintable(QString::number(congelato.scartati)));
+
+    // Thawed: the sound that waited starts late, and is cut off at once;
+    // the failure sound lasts 0.81 s.
+    server.Scongela();
+    QTest::qWait(400);
+    QCOMPARE(server.Flussi(), QStringList());
+    // And the next answer is heard again.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            const long prima = r->Contati().suonati;
+            r->Suona(Suoni::PercorsoErrato(Cartella));
+            return r->Contati().suonati > prima || !server.Flussi().isEmpty();
+        }(),
+        3000);
+    QTRY_COMPARE_WITH_TIMEOUT(server.Flussi().size(), 1, 2000);
+
+    // Frozen again with a sound out: closing the player does not wait.
+    server.Congela();
+    r->Suona(Suoni::PercorsoErrato(Cartella));
+    QTest::qWait(100);
+    QElapsedTimer chiusura;
+    chiusura.start();
+    r.reset();
+    QVERIFY2(chiusura.elapsed() < Blocco, "closing waited for a frozen server");
+    // The thread left behind ends once the server answers.
+    server.Scongela();
+    QTest::qWait(200);
+}
+
+void TestRiproduttoreCanberra::uscitaCongelata()
+{
+    // The whole way out of a process, with the sound module loaded and a
+    // call waiting on the frozen server: nothing at exit (libcanberra's,
+    // libpulse's or Qt's clean-up) may wait for it.
+    ServerSuono server;
+    AVVIA(server);
+    QProcess programma;
+    programma.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    programma.start(QStringLiteral(SPARTELLE_USCITA_CONGELATA), QStringList());
+    QVERIFY(programma.waitForStarted(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(programma.canReadLine() || programma.waitForReadyRead(100), 10000);
+    QCOMPARE(programma.readLine().trimmed(), QByteArray("pronto"));
+    server.Congela();
+    programma.write("\n");
+    QVERIFY(programma.waitForBytesWritten(2000));
+    QTRY_VERIFY_WITH_TIMEOUT(programma.canReadLine() || programma.waitForReadyRead(100), 10000);
+    QCOMPARE(programma.readLine().trimmed(), QByteArray("esce"));
+    QElapsedTimer uscita;
+    uscita.start();
+    const bool finito = programma.waitForFinished(10000);
+    const qint64 ms = uscita.elapsed();
+    server.Scongela();
+    QVERIFY2(finito, "the process did not end with its sound server frozen");
+    qInfo("from main() returning to the process gone, server frozen: %lld ms", ms);
+    QVERIFY2(ms < Blocco, qPrintable(QStringLiteral("the way out took %1 ms").arg(ms)));
+    QCOMPARE(programma.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(programma.exitCode(), 0);
 }
 
 void TestRiproduttoreCanberra::senzaServer()
