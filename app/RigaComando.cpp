@@ -16,7 +16,14 @@ const QStringList OpzioniQtConValore{
     "visual",   "qmljsdebugger"};
 const QStringList OpzioniQtSenzaValore{"reverse", "widgetcount", "sync", "nograb", "dograb", "qwindowalwaysontop"};
 
-QString Riga(const QString &testo) { return Nome + QStringLiteral(": ") + testo + QLatin1Char('\n'); }
+// One line, whatever the argument quoted in it holds.
+QString Riga(QString testo)
+{
+    for (QChar &c : testo)
+        if (c.category() == QChar::Other_Control)
+            c = QChar::ReplacementCharacter;
+    return Nome + QStringLiteral(": ") + testo + QLatin1Char('\n');
+}
 } // namespace
 
 QString RigaComando::Aiuto()

@@ -88,6 +88,7 @@ void TestRigaComando::sbagliata_data()
         << QStringList{"--ingrandita=2"} << "«--ingrandita=2»: questa opzione non vuole un valore";
     QTest::newRow("a file") << QStringList{"lista.txt"} << "argomento inatteso «lista.txt»";
     QTest::newRow("Qt's option without its value") << QStringList{"-platform"} << "manca il valore";
+    QTest::newRow("a line end in the option") << QStringList{"--a\nb"} << "opzione sconosciuta «--a\uFFFDb»";
 }
 
 void TestRigaComando::sbagliata()
