@@ -4,6 +4,7 @@
 // sound cuts off the one playing, no stream outlives its sound, the program
 // does not wake while idle, and a server that is missing or goes away is
 // silence that never holds the program up.
+#include "FileStrani.h"
 #include "ServerSuono.h"
 
 #include "core/Suoni.h"
@@ -99,6 +100,8 @@ private slots:
     void senzaServer();
     void fileNonRiproducibili_data();
     void fileNonRiproducibili();
+    void nonFile_data();
+    void nonFile();
     void stessoNomeSuoniDiversi();
 
 private:
@@ -359,6 +362,46 @@ void TestRiproduttoreCanberra::fileNonRiproducibili()
     QTest::qWait(300);
     QCOMPARE(server.Flussi(), QStringList());
     // The player still plays the sound that is whole.
+    r.Suona(buono);
+    QTRY_COMPARE_WITH_TIMEOUT(server.Flussi().size(), 1, 2000);
+}
+
+void TestRiproduttoreCanberra::nonFile_data()
+{
+    using T = FileStrani::Tipo;
+    QTest::addColumn<FileStrani::Tipo>("tipo");
+    QTest::newRow("FIFO") << T::Fifo;
+    QTest::newRow("link to /dev/zero") << T::DispositivoZero;
+    QTest::newRow("link to /dev/urandom") << T::DispositivoCasuale;
+    QTest::newRow("folder") << T::Cartella;
+    QTest::newRow("symbolic link loop") << T::CicloLink;
+    QTest::newRow("no read permission") << T::Illeggibile;
+}
+
+void TestRiproduttoreCanberra::nonFile()
+{
+    // In place of a sound: never read (a FIFO would block the player, a
+    // device would be read without end), never handed to the server; the
+    // sound beside it still plays.
+    QFETCH(FileStrani::Tipo, tipo);
+    if (FileStrani::DipendeDaiPermessi(tipo) && ::geteuid() == 0)
+        QSKIP("as root permissions do not stop reading; frame_intestazione_wav checks this case as an ordinary user");
+    ServerSuono server;
+    AVVIA(server);
+    QTemporaryDir cartella;
+    const QString strano = cartella.filePath(QStringLiteral("strano.wav"));
+    const QString buono = cartella.filePath(QStringLiteral("buono.wav"));
+    QVERIFY(QFile::copy(Suoni::PercorsoErrato(Cartella), strano));
+    QVERIFY(FileStrani::Crea(tipo, strano));
+    QVERIFY(QFile::copy(Suoni::PercorsoErrato(Cartella), buono));
+
+    RiproduttoreCanberra r({strano, buono});
+    QFile::setPermissions(strano, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QVERIFY(r.Collegato());
+    QCOMPARE(server.Campioni(), QStringList{QString::fromLatin1(RiproduttoreCanberra::NomeInCache(Leggi(buono)))});
+    r.Suona(strano);
+    QTest::qWait(300);
+    QCOMPARE(server.Flussi(), QStringList());
     r.Suona(buono);
     QTRY_COMPARE_WITH_TIMEOUT(server.Flussi().size(), 1, 2000);
 }
