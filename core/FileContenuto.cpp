@@ -23,8 +23,7 @@ FileContenuto FileContenuto::Leggi(const QString &percorso, qint64 limite)
 
     // Through symbolic links: a content file may be a link into a shared
     // folder. Only what the name leads to must be a plain file.
-    struct stat prima
-    { };
+    struct stat prima = {};
     if (::stat(nome.constData(), &prima) != 0) {
         r.m_esito = NonCe(errno) ? Esito::Mancante : Esito::Illeggibile;
         return r;
@@ -40,8 +39,7 @@ FileContenuto FileContenuto::Leggi(const QString &percorso, qint64 limite)
         r.m_esito = NonCe(errno) ? Esito::Mancante : Esito::Illeggibile;
         return r;
     }
-    struct stat aperto
-    { };
+    struct stat aperto = {};
     if (::fstat(fd, &aperto) != 0 || !S_ISREG(aperto.st_mode)) {
         ::close(fd);
         return r;

@@ -95,6 +95,7 @@ private slots:
     void nienteDopoIlSuono();
     void serverScomparso_data() { Server(); }
     void serverScomparso();
+    void inDisparteNonSiSveglia();
     void serverCongelato();
     void uscitaCongelata();
     void senzaServer();
@@ -207,6 +208,30 @@ void TestRiproduttoreCanberra::serverScomparso()
     r->Suona(Suoni::PercorsoErrato(Cartella));
     r.reset();
     QVERIFY2(orologio.elapsed() < Blocco, "closing waited for a server that is gone");
+}
+
+void TestRiproduttoreCanberra::inDisparteNonSiSveglia()
+{
+    // The program's player plays as the player under it does, and its own
+    // thread, idle, sleeps for good like the rest of the sound path.
+    ServerSuono server;
+    AVVIA(server);
+    const QStringList percorsi = Suoni::Percorsi(Cartella);
+    RiproduttoreInDisparte r([percorsi] { return std::make_unique<RiproduttoreCanberra>(percorsi); });
+    for (int i = 0; i < 10; ++i) {
+        r.Suona(percorsi.at(i % percorsi.size()));
+        QTest::qWait(40);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(server.Flussi().size(), 1, 2000);
+    // The sink of a server just started may render two seconds ahead.
+    QTRY_COMPARE_WITH_TIMEOUT(server.Flussi(), QStringList(), DurataMassima + 3000);
+    QCOMPARE(r.Contati().suonati + r.Contati().scartati, 10);
+    const auto [prima, fili] = Risvegli();
+    QThread::sleep(2);
+    const long dopo = Risvegli().first;
+    QVERIFY2(dopo == prima,
+             qPrintable(
+                 QStringLiteral("%1 wake-ups in 2 s of idling (threads: %2)").arg(dopo - prima).arg(fili.join(", "))));
 }
 
 void TestRiproduttoreCanberra::serverCongelato()
