@@ -97,6 +97,7 @@ private slots:
     void serverScomparso();
     void inDisparteNonSiSveglia();
     void serverCongelato();
+    void congelatoDallInizio();
     void uscitaCongelata();
     void senzaServer();
     void fileNonRiproducibili_data();
@@ -294,6 +295,47 @@ void TestRiproduttoreCanberra::serverCongelato()
     // The thread left behind ends once the server answers.
     server.Scongela();
     QTest::qWait(200);
+}
+
+void TestRiproduttoreCanberra::congelatoDallInizio()
+{
+    // Frozen before the player is made: connecting and uploading the
+    // sounds wait on the player's thread, not on the screen.
+    ServerSuono server;
+    AVVIA(server);
+    server.Congela();
+    const QStringList percorsi = Suoni::Percorsi(Cartella);
+    QElapsedTimer orologio;
+    orologio.start();
+    auto r = std::make_unique<RiproduttoreInDisparte>(
+        [percorsi] { return std::make_unique<RiproduttoreCanberra>(percorsi); });
+    for (int i = 0; i < 10; ++i) {
+        r->Suona(percorsi.at(i % percorsi.size()));
+        QTest::qWait(50);
+    }
+    QVERIFY2(orologio.elapsed() < Blocco, "making the player or playing waited for a frozen server");
+    QCOMPARE(r->Contati().suonati, 0);
+
+    // Thawed, the player gets ready and plays.
+    server.Scongela();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            r->Suona(Suoni::PercorsoErrato(Cartella));
+            return !server.Flussi().isEmpty();
+        }(),
+        5000);
+
+    // Frozen while a second one is being made: closing it does not wait.
+    server.Congela();
+    auto altro = std::make_unique<RiproduttoreInDisparte>(
+        [percorsi] { return std::make_unique<RiproduttoreCanberra>(percorsi); });
+    QTest::qWait(100);
+    orologio.restart();
+    altro.reset();
+    r.reset();
+    QVERIFY2(orologio.elapsed() < Blocco, "closing waited for a frozen server");
+    server.Scongela();
+    QTest::qWait(300);
 }
 
 void TestRiproduttoreCanberra::uscitaCongelata()
