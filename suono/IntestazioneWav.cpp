@@ -1,7 +1,8 @@
 #include "suono/IntestazioneWav.h"
 
+#include "core/FileContenuto.h"
+
 #include <QByteArray>
-#include <QFile>
 #include <QString>
 
 #include <cstdint>
@@ -21,13 +22,8 @@ std::uint16_t Parola16(const QByteArray &b, qsizetype i)
 
 QByteArray IntestazioneWav::Leggi(const QString &percorso)
 {
-    QFile file(percorso);
-    // The feedback sounds are short; a file this large is no sound of ours.
-    constexpr qint64 Massimo = 64 * 1024 * 1024;
-    if (!file.open(QIODevice::ReadOnly) || file.size() > Massimo)
-        return {};
-    QByteArray contenuto = file.readAll();
-    return Riproducibile(contenuto) ? contenuto : QByteArray();
+    const FileContenuto file = FileContenuto::Leggi(percorso, LimiteByte);
+    return file.Letto() && Riproducibile(file.Dati()) ? file.Dati() : QByteArray();
 }
 
 bool IntestazioneWav::Riproducibile(const QString &percorso) { return !Leggi(percorso).isEmpty(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 class QByteArray;
 class QString;
 
@@ -12,8 +14,13 @@ class QString;
 class IntestazioneWav
 {
 public:
+    // The feedback sounds are short; a file larger than this is no sound of
+    // ours, and is not read past it.
+    static constexpr qint64 LimiteByte = 64 * 1024 * 1024;
+
     // The whole file, when it can be handed to the player; empty when it is
-    // missing, unreadable, too large for a sound of ours, or no whole PCM WAV.
+    // missing, unreadable, not a plain file, larger than LimiteByte, or no
+    // whole PCM WAV.
     static QByteArray Leggi(const QString &percorso);
 
     static bool Riproducibile(const QString &percorso);

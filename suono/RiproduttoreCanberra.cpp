@@ -96,9 +96,15 @@ void RiproduttoreCanberra::Suona(const QString &percorso)
         return;
     // "permanent": should the server have lost the sample (it was started
     // again), libcanberra uploads it once more and then plays it.
+    const auto chiesto = Orologio::now();
     const int esito = ca_context_play(m_contesto, IdSuono, CA_PROP_EVENT_ID, trovato.value().constData(),
                                       CA_PROP_MEDIA_FILENAME, QFile::encodeName(percorso).constData(),
                                       CA_PROP_CANBERRA_CACHE_CONTROL, "permanent", nullptr);
+    // A server that did not answer for a while (it was stopped, or stuck)
+    // starts the sound when it wakes: by then it goes with no answer, and
+    // is cut off at once.
+    if (esito == CA_SUCCESS && Orologio::now() - chiesto > RitardoMassimo)
+        ca_context_cancel(m_contesto, IdSuono);
     if (ConnessionePersa(esito)) {
         Chiudi();
         m_ultimaProva = Orologio::now();
