@@ -12,14 +12,17 @@
 #include "exercises/form4/Form4.h"
 #include "exercises/form5/Form5.h"
 #include "frame/CasellaRisposta.h"
+#include "frame/DialoghiQt.h"
 #include "frame/GuardiaTasti.h"
 #include "frame/Pulsante.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -94,6 +97,9 @@ private slots:
     void invioTenutoSuEsci();
     void invioTastierinoSulTitolo_data();
     void invioTastierinoSulTitolo();
+    void invioTenutoSullaDomanda_data();
+    void invioTenutoSullaDomanda();
+    void cifraTenutaSullaNuovaDomanda();
     void dopoIlRilascioConta();
     void pressioniSeparate_data();
     void pressioniSeparate();
@@ -255,6 +261,72 @@ void TestTastiTenuti::invioTastierinoSulTitolo()
     auto *menu = qobject_cast<FormMenu *>(m_banco->navigatore.SchermoAperto());
     QVERIFY(menu);
     QCOMPARE(m_banco->dialoghi.Domande, QStringList());
+}
+
+void TestTastiTenuti::invioTenutoSullaDomanda_data() { Modi(); }
+
+void TestTastiTenuti::invioTenutoSullaDomanda()
+{
+    // The real box, asked by Enter on a button: Enter still held when the
+    // box comes up would press its default «Sì» (a dialog's buttons take
+    // Enter on its press, repeat or not). The box stays until it is answered.
+    QFETCH(Ripetizione, modo);
+    QWidget schermo;
+    auto *esci = new Pulsante(QStringLiteral("Esci"), &schermo);
+    esci->setFocusPolicy(Qt::StrongFocus);
+    schermo.show();
+    QVERIFY(QTest::qWaitForWindowActive(&schermo));
+    esci->setFocus();
+    DialoghiQt dialoghi;
+    QStringList risposte;
+    bool aperta = false;
+    const auto rispondi = [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        QVERIFY(QTest::qWaitForWindowActive(box));
+        unsigned long quando = m_t + 660;
+        for (int i = 0; i < 20 && QApplication::activeModalWidget() == box; ++i, quando += 40) {
+            if (modo != Ripetizione::SoloPressioni)
+                Manda(QEvent::KeyRelease, Invio, quando, modo == Ripetizione::CoppieSegnate);
+            Manda(QEvent::KeyPress, Invio, quando, modo == Ripetizione::CoppieSegnate);
+        }
+        if (QApplication::activeModalWidget() == box)
+            Manda(QEvent::KeyRelease, Invio, quando + 15, false);
+        aperta = QApplication::activeModalWidget() == box;
+        if (aperta)
+            box->button(QMessageBox::No)->click();
+    };
+    connect(esci, &QPushButton::clicked, this, [&] {
+        // Answered from the box's own event loop, once it is up.
+        QTimer::singleShot(0, this, rispondi);
+        risposte << (dialoghi.ChiediSiNo(QStringLiteral("Vuoi uscire dal programma?")) ? QStringLiteral("Sì")
+                                                                                       : QStringLiteral("No"));
+    });
+    Manda(QEvent::KeyPress, Invio, m_t, false);
+    QVERIFY(aperta);
+    QCOMPARE(risposte, QStringList{QStringLiteral("No")});
+}
+
+void TestTastiTenuti::cifraTenutaSullaNuovaDomanda()
+{
+    // A digit still down when the right answer brings the next question
+    // types nothing into its box.
+    auto *f = qobject_cast<Form5 *>(m_banco->ApriEsercizio(5));
+    QVERIFY(f);
+    const Tasto sette{Qt::Key_7, 16, QStringLiteral("7"), Qt::NoModifier};
+    f->Text1->setText(QString::number(f->Domanda().Atteso()));
+    Manda(QEvent::KeyPress, sette, m_t, false);
+    f->Text1->setText(QString::number(f->Domanda().Atteso()));
+    Premi(Invio, m_t + 100);
+    QCOMPARE(f->EtichettaEsatti->text(), QStringLiteral(" 1"));
+    QCOMPARE(f->Text1->text(), QString());
+    for (unsigned long quando = m_t + 660; quando < m_t + 1200; quando += 40)
+        Manda(QEvent::KeyPress, sette, quando, false);
+    Manda(QEvent::KeyRelease, sette, m_t + 1210, false);
+    QCOMPARE(f->Text1->text(), QString());
+    // Let go, the key types again.
+    Premi(sette, m_t + 2000);
+    QCOMPARE(f->Text1->text(), QStringLiteral("7"));
 }
 
 void TestTastiTenuti::dopoIlRilascioConta()

@@ -31,7 +31,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import sessione as S  # noqa: E402
 
-TEMPO_MASSIMO = 780
+TEMPO_MASSIMO = 1200
 TENUTO = 1.5  # seconds a key is held down
 MENU = "Le spartelle: menù"
 TITOLO = "Le spartelle: schermata iniziale"
@@ -213,12 +213,13 @@ def invio_tenuto_menu_form5(p):
     return _invio_su_pulsante_menu(p, "trova la frazione di un numero", 5)
 
 
-def _resta_domanda(p, domanda):
-    """After the key: the question is up, alone, and the program is alive."""
+def _resta_domanda(p, sotto, domanda):
+    """After the key: one question box is up over its screen, and the
+    program is alive."""
     if not p.vivo():
         return "the program ended", False
     finestre = p.finestre()
-    return f"windows {finestre}", finestre == ["Le spartelle"] and _domanda_su(p, domanda)
+    return f"windows {finestre}", sorted(finestre) == sorted([sotto, "Le spartelle"]) and _domanda_su(p, domanda)
 
 
 def _domanda_su(p, domanda):
@@ -233,7 +234,7 @@ def invio_tenuto_menu_esci(p):
     with Carico(p.carico):
         p.tieni("Return")
         p.quiete()
-    return _resta_domanda(p, USCITA)
+    return _resta_domanda(p, MENU, USCITA)
 
 
 def invio_tastierino_titolo(p):
