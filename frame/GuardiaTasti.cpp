@@ -2,7 +2,7 @@
 
 #include "frame/RipetizioneX11.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
 
@@ -37,9 +37,13 @@ GuardiaTasti *GuardiaTasti::Istanza()
     return istanza;
 }
 
-void GuardiaTasti::Installa() { Istanza()->m_senzaRilasci = RipetizioneX11::SenzaRilasci(); }
+void GuardiaTasti::Installa()
+{
+    GuardiaTasti *g = Istanza();
+    g->m_coppie = QGuiApplication::platformName() == QLatin1String("xcb") && !RipetizioneX11::SenzaRilasci();
+}
 
-bool GuardiaTasti::RipetizioneSenzaRilasci() { return Istanza()->m_senzaRilasci; }
+void GuardiaTasti::CoppieDelloStessoIstante(bool si) { Istanza()->m_coppie = si; }
 
 void GuardiaTasti::Arma()
 {
@@ -70,7 +74,7 @@ bool GuardiaTasti::Premuto(QObject *finestra, QKeyEvent *e)
         ripetizione = t >= s.ultimaPressione && t - s.ultimaPressione <= AttesaMassimaRipetizione;
     // Where the server puts a release before each repeat, the two carry one
     // timestamp: that release was no release, and the key stays as it was.
-    if (!s.giu && !ripetizione && !m_senzaRilasci && s.rilasciato && t == s.ultimoRilascio && t != 0) {
+    if (!s.giu && !ripetizione && m_coppie && s.rilasciato && t == s.ultimoRilascio && t != 0) {
         ripetizione = true;
         s.bloccato = s.bloccatoAlRilascio;
     }

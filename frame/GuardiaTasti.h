@@ -22,14 +22,17 @@ public:
     // Puts the guard on the application, once. On X11 it also asks the
     // server to send a held key as presses alone, without the release it
     // otherwise puts before every repeat: a release that comes is then the
-    // real one.
+    // real one. Where the server will not, the guard takes a release and a
+    // press of one key with one timestamp for a repeat's pair.
     static void Installa();
+
+    // Whether a release and a press of one key with one timestamp are taken
+    // for a repeat's pair: only where an X server sends them so, since
+    // synthetic input elsewhere may give two real presses one millisecond.
+    static void CoppieDelloStessoIstante(bool si);
 
     // The keys that are down now do nothing until they are released.
     static void Arma();
-
-    // True when the X server sends held keys as presses alone.
-    static bool RipetizioneSenzaRilasci();
 
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
 
@@ -53,5 +56,5 @@ private:
     };
     QHash<quint64, Stato> m_tasti;
     bool m_inoltro = false;
-    bool m_senzaRilasci = false;
+    bool m_coppie = false;
 };

@@ -83,6 +83,7 @@ class TestTastiTenuti : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void invioTenutoForm5_data();
@@ -109,6 +110,12 @@ private:
     unsigned long m_t = 0;
     std::unique_ptr<Banco> m_banco;
 };
+
+void TestTastiTenuti::initTestCase()
+{
+    // As on an X server that will not send held keys as presses alone.
+    GuardiaTasti::CoppieDelloStessoIstante(true);
+}
 
 void TestTastiTenuti::init()
 {

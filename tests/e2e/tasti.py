@@ -115,11 +115,19 @@ class Partita:
         f = self.lettore.finestra(nome)
         return [n.nome for n in f.tutti() if n.fuoco]
 
-    def tieni(self, tasto, durata=TENUTO):
-        """Holds a key down: the X server repeats it until it is let go."""
+    def tieni(self, tasto, durata=TENUTO, mentre=None):
+        """Holds a key down: the X server repeats it until it is let go.
+        mentre(), if given, looks at the screen while the key is still down,
+        once it has been repeating for a while."""
         subprocess.run(["xdotool", "keydown", tasto], env=self.env, check=True)
-        time.sleep(durata)
+        inizio = time.monotonic()
+        visto = None
+        if mentre:
+            time.sleep(1.0)
+            visto = mentre()
+        time.sleep(max(0.0, durata - (time.monotonic() - inizio)))
         subprocess.run(["xdotool", "keyup", tasto], env=self.env, check=True)
+        return visto
 
     def clic_ripetuti(self, nodo, volte, pausa_ms):
         x, y = nodo.centro()
@@ -146,10 +154,13 @@ def invio_tenuto_form5(p):
     p.apri(es)
     subprocess.run(["xdotool", "type", "--delay", "40", "999"], env=p.env, check=True)
     with Carico(p.carico):
-        p.tieni("Return")
+        # The check comes on the release, not before: nothing is counted
+        # while the key is still down.
+        durante = p.tieni("Return", mentre=lambda: p.conteggi(finestra))
         p.quiete()
     esatti, errati = p.conteggi(finestra)
-    return f"{numero(errati)} wrong", (esatti, errati) == ("0", " 1")
+    return (f"{numero(errati)} wrong ({numero(durante[1])} while held)",
+            (esatti, errati) == ("0", " 1") and durante == ("0", "0"))
 
 
 def _form4(p, tasto):
@@ -159,10 +170,13 @@ def _form4(p, tasto):
     if "Conferma la parte colorata" not in p.fuoco(finestra):
         raise p.L.Fallito(f"«Conferma la parte colorata» has not the focus: {p.fuoco(finestra)}")
     with Carico(p.carico):
-        p.tieni(tasto)
+        durante = p.tieni(tasto, mentre=lambda: p.conteggi(finestra))
         p.quiete()
     esatti, errati = p.conteggi(finestra)
-    return f"{numero(errati)} wrong", (esatti, errati) == ("0", " 1")
+    # Space presses a button on its release, Enter on its press.
+    prima = ("0", "0") if tasto == "space" else ("0", " 1")
+    return (f"{numero(errati)} wrong ({numero(durante[1])} while held)",
+            (esatti, errati) == ("0", " 1") and durante == prima)
 
 
 def spazio_tenuto_form4(p):
