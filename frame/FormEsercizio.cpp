@@ -6,6 +6,7 @@
 #include "frame/BarraMenu.h"
 #include "frame/ColoraSfondo.h"
 #include "frame/GuardiaDoppioClic.h"
+#include "frame/GuardiaTasti.h"
 #include "frame/IconaNitida.h"
 #include "frame/ImmagineIncorporata.h"
 
@@ -136,9 +137,12 @@ void FormEsercizio::MostraVolto(FlussoEsercizio::Faccia faccia)
 void FormEsercizio::NuovaDomanda(Occasione occasione)
 {
     NuovaDomanda();
-    // A double click on the right answer must not answer the new question.
-    if (occasione == Occasione::DopoEsatta)
+    // A double click on the right answer must not answer the new question,
+    // nor a key held down since.
+    if (occasione == Occasione::DopoEsatta) {
         GuardiaDoppioClic::Arma(this, this);
+        GuardiaTasti::Arma();
+    }
 }
 
 void FormEsercizio::ImpostaSfondo(const QColor &colore) { ColoraSfondo(m_area, colore); }
