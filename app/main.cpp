@@ -1,4 +1,5 @@
 #include "app/AvvioIngrandito.h"
+#include "app/Centratura.h"
 #include "app/Navigatore.h"
 #include "app/Programma.h"
 #include "core/Ingrandimento.h"
@@ -9,8 +10,10 @@ int main(int argc, char *argv[])
 {
     // "--ingrandita": the fitted start, for whiteboards and large screens.
     // Any other argument is left to Qt, which ignores what it does not know.
-    if (Ingrandimento::Chiesto(argc, argv))
+    if (Ingrandimento::Chiesto(argc, argv)) {
         AvvioIngrandito::Prepara(argc, argv);
+        Centratura::Abilita(true);
+    }
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Le spartelle"));

@@ -1,6 +1,9 @@
 #include "frame/EtichettaBianca.h"
 
+#include "frame/BordoNitido.h"
 #include "frame/Twips.h"
+
+#include <QPainter>
 
 EtichettaBianca::EtichettaBianca(const QRect &dove, QWidget *parent)
     : QLabel(parent)
@@ -14,4 +17,11 @@ EtichettaBianca::EtichettaBianca(const QRect &dove, QWidget *parent)
     QPalette bianco = palette();
     bianco.setColor(QPalette::Window, Qt::white);
     setPalette(bianco);
+}
+
+void EtichettaBianca::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    QPainter p(this);
+    BordoNitido::Disegna(p, rect(), palette().color(QPalette::WindowText));
 }

@@ -1,6 +1,9 @@
 #include "exercises/form3/EtichettaNome.h"
 
+#include "frame/BordoNitido.h"
+
 #include <QFontMetricsF>
+#include <QPainter>
 #include <QPalette>
 #include <QtMath>
 
@@ -52,6 +55,13 @@ void EtichettaNome::resizeEvent(QResizeEvent *event)
 {
     QLabel::resizeEvent(event);
     Adatta();
+}
+
+void EtichettaNome::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    QPainter p(this);
+    BordoNitido::Disegna(p, rect(), palette().color(QPalette::WindowText));
 }
 
 void EtichettaNome::Adatta()

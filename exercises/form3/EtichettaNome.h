@@ -23,6 +23,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // The border is drawn again so that it shows whole at any scale.
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void Adatta();
