@@ -36,6 +36,7 @@ import time
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import caratteri as C  # noqa: E402
 import sessione as S  # noqa: E402
 
 TEMPO_MASSIMO = 420  # seconds for the whole run, stopping everything after
@@ -64,7 +65,8 @@ def passo(msg):
 
 
 class Gioco:
-    def __init__(self, sessione, programma, sorgenti, lavoro, esercizi, argomenti=(), fattore=1):
+    def __init__(self, sessione, programma, sorgenti, lavoro, esercizi, argomenti=(), fattore=1,
+                 caratteri=None):
         import esercizi as E
         import figure as F
         from ingrandita import Scala
@@ -85,9 +87,14 @@ class Gioco:
         self.volti = {RIDE: L.immagine_xpm(self.env, os.path.join(sorgenti, "risorse", "faccia_ride.xpm")),
                       TRISTE: L.immagine_xpm(self.env, os.path.join(sorgenti, "risorse", "faccia_triste.xpm"))}
         self.scala = Scala(fattore, sessione.larghezza, sessione.altezza,
-                           L.immagine_xpm(self.env, os.path.join(sorgenti, "risorse", "figura.xpm")))
+                           L.immagine_xpm(self.env, os.path.join(sorgenti, "risorse", "figura.xpm")),
+                           centrata="--ingrandita" in argomenti)
         self.programma = programma
-        self.processo = sessione.avvia("programma", [programma, *argomenti])
+        # The screenshots that tell one font world from another (caratteri.py).
+        self.ritagli = {}
+        # A font world of the test's own is the program's alone.
+        env = sessione.ambiente(FONTCONFIG_FILE=caratteri) if caratteri else sessione.ambiente()
+        self.processo = sessione.avvia("programma", [programma, *argomenti], env=env)
         self.lettore = L.Lettore("Le spartelle", self.processo.pid, fattore)
         self.alberi = []
 
@@ -114,6 +121,7 @@ class Gioco:
         if not avvio.fuoco:
             raise L.Fallito("«Avvio» has not the focus on the title screen")
         img = self.foto("titolo")
+        self.ritagli["titolo"] = (img, f)
         self.sfondo(img, f, SFONDI_MENU, "title screen")
         self.scala.titolo(img, f)
         self.annota_albero("title screen", [f])
@@ -258,6 +266,7 @@ class Gioco:
             if not [m for m in f.trova(ruolo="menu item") if m.nome.strip() == voce]:
                 raise L.Fallito(f"{es.titolo}: no menu item {voce!r}")
         img = self.foto()
+        self.ritagli.setdefault("esercizio", (img, f))
         self.controlla_volto_pixel(img, self.volto(f))
         self.scala.esercizio(img, f, self.volto(f), self.volti[self.volto(f).nome])
         q = es.domanda(f)
@@ -352,7 +361,7 @@ class Gioco:
             raise L.Fallito(f"«Sì» is not the default answer of {domanda!r}")
         self.annota_albero(f"question {domanda}", [box])
         if domanda == "Vuoi uscire dal programma?":
-            self.foto("uscita")
+            self.ritagli["uscita"] = (self.foto("uscita"), box)
         L.clic(self.env, si)
         passo(f"«{domanda}» answered «Sì»")
 
@@ -535,7 +544,16 @@ def main():
                    help="the factor the screens must be drawn at")
     a.add_argument("--gestore-finestre", choices=["openbox"],
                    help="a window manager on the desktop; none by default, the bare X server")
+    a.add_argument("--caratteri", choices=sorted(C.MONDI),
+                   help="the program sees only these fonts (caratteri.py); the system's by default")
+    a.add_argument("--confronta", default="",
+                   help="font worlds, comma-separated, each played once more (title, menu, the last "
+                        "exercise, exit) and compared with the --caratteri one")
+    a.add_argument("--bordi", action="store_true",
+                   help="the fitted start walked through on each screen of bordi.py, every box checked")
     args = a.parse_args()
+    if args.bordi:
+        return bordi(args)
     if not args.programma and not (args.pacchetto and args.build):
         a.error("give --programma or --pacchetto with --build")
 
@@ -563,8 +581,22 @@ def main():
         passo(f"desktop up on {s.env['DISPLAY']}"
               + (f" with {args.gestore_finestre}" if args.gestore_finestre else "")
               + ", session bus, accessibility bus, sound server")
-        Gioco(s, programma, args.sorgenti, args.lavoro, args.esercizi.split(","),
-              ["--ingrandita"] if args.ingrandita else [], args.fattore).gioca()
+        caratteri = C.prepara(args.caratteri, os.path.join(args.lavoro, "caratteri")) if args.caratteri else None
+        gioco = Gioco(s, programma, args.sorgenti, args.lavoro, args.esercizi.split(","),
+                      ["--ingrandita"] if args.ingrandita else [], args.fattore, caratteri)
+        gioco.gioca()
+        for mondo in filter(None, args.confronta.split(",")):
+            # The same program under other fonts: it must look the same.
+            signal.alarm(TEMPO_MASSIMO)
+            lavoro = os.path.join(args.lavoro, mondo)
+            altro = Gioco(s, programma, args.sorgenti, lavoro, args.esercizi.split(",")[-1:],
+                          ["--ingrandita"] if args.ingrandita else [], args.fattore,
+                          C.prepara(mondo, os.path.join(lavoro, "caratteri")))
+            altro.gioca()
+            C.confronta(C.ritagli(gioco, args.fattore), C.ritagli(altro, args.fattore),
+                        args.caratteri or "the system's fonts", mondo, lavoro)
+            passo(f"fonts of {mondo}: menu bar, title, «Avvio» and the exit question as with "
+                  f"{args.caratteri or 'the system fonts'}")
         if args.pacchetto and os.geteuid() != 0:
             passo("real install skipped: it needs root (the unpacked package has been played)")
         elif args.pacchetto and stato_pacchetto() == "installed":
@@ -585,6 +617,39 @@ def main():
             lucchetto.close()
     print(f"e2e: played in {time.monotonic() - inizio:.0f} s; screenshots and the accessibility "
           f"tree in {args.lavoro}")
+
+
+def bordi(args):
+    """--bordi: the fitted start on every screen of bordi.py in turn, each on
+    a desktop of its own."""
+    import bordi as B
+    shutil.rmtree(args.lavoro, ignore_errors=True)
+    os.makedirs(args.lavoro)
+    S.controlla_strumenti()
+
+    def scaduto(*_):
+        raise TimeoutError(f"a screen took more than {TEMPO_MASSIMO} s")
+    signal.signal(signal.SIGALRM, scaduto)
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("stopped from outside"))
+    inizio = time.monotonic()
+    for schermo in B.SCHERMI:
+        signal.alarm(TEMPO_MASSIMO)
+        larghezza, altezza = (int(v) for v in schermo.split("x"))
+        lavoro = os.path.join(args.lavoro, schermo)
+        os.makedirs(lavoro)
+        s = S.Sessione(lavoro, larghezza, altezza)
+        try:
+            caratteri = C.prepara(args.caratteri, os.path.join(lavoro, "caratteri")) if args.caratteri else None
+            s.apri()
+            fattore = B.fattore(larghezza, altezza)
+            passo(f"{schermo}: desktop up, fitted start at factor {fattore:.4g}")
+            B.Giro(Gioco)(s, args.programma, args.sorgenti, lavoro, args.esercizi.split(","),
+                          ["--ingrandita"], fattore, caratteri).gioca()
+        finally:
+            signal.alarm(0)
+            s.chiudi()
+    print(f"e2e: {len(B.SCHERMI)} screens walked in {time.monotonic() - inizio:.0f} s; screenshots in "
+          f"{args.lavoro}")
 
 
 if __name__ == "__main__":
