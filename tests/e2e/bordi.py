@@ -1,5 +1,5 @@
-"""The fitted start on the screens of a classroom, from a netbook to a 4K
-board: on each, the title, the menu and every exercise screen as they open,
+"""The fitted start on one of the screens of a classroom, from a netbook to a
+4K board: the title, the menu and every exercise screen as they open,
 the designed area centred and every box (the question's, the answer boxes,
 the cells to colour) with all four of its edges on the screenshot. At a
 fractional factor a line one designed pixel wide is less than two device
@@ -11,8 +11,6 @@ import numpy as np
 
 from lettore import Fallito
 
-# The screens of the run, WxH.
-SCHERMI = ("1024x600", "1366x768", "1280x1024", "1920x1080", "2560x1440", "3840x2160")
 # The exercises whose question stands in a box with a border.
 DOMANDA_IN_SCATOLA = {"Form3", "Form4", "Form5"}
 

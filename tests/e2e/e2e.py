@@ -550,10 +550,9 @@ def main():
                    help="font worlds, comma-separated, each played once more (title, menu, the last "
                         "exercise, exit) and compared with the --caratteri one")
     a.add_argument("--bordi", action="store_true",
-                   help="the fitted start walked through on each screen of bordi.py, every box checked")
+                   help="the fitted start walked through (bordi.py): every screen entered and left, "
+                        "every box's edges checked, at the factor the screen gives")
     args = a.parse_args()
-    if args.bordi:
-        return bordi(args)
     if not args.programma and not (args.pacchetto and args.build):
         a.error("give --programma or --pacchetto with --build")
 
@@ -582,8 +581,13 @@ def main():
               + (f" with {args.gestore_finestre}" if args.gestore_finestre else "")
               + ", session bus, accessibility bus, sound server")
         caratteri = C.prepara(args.caratteri, os.path.join(args.lavoro, "caratteri")) if args.caratteri else None
-        gioco = Gioco(s, programma, args.sorgenti, args.lavoro, args.esercizi.split(","),
-                      ["--ingrandita"] if args.ingrandita else [], args.fattore, caratteri)
+        if args.bordi:
+            import bordi as B
+            gioco = B.Giro(Gioco)(s, programma, args.sorgenti, args.lavoro, args.esercizi.split(","),
+                                  ["--ingrandita"], B.fattore(larghezza, altezza), caratteri)
+        else:
+            gioco = Gioco(s, programma, args.sorgenti, args.lavoro, args.esercizi.split(","),
+                          ["--ingrandita"] if args.ingrandita else [], args.fattore, caratteri)
         gioco.gioca()
         for mondo in filter(None, args.confronta.split(",")):
             # The same program under other fonts: it must look the same.
@@ -617,39 +621,6 @@ def main():
             lucchetto.close()
     print(f"e2e: played in {time.monotonic() - inizio:.0f} s; screenshots and the accessibility "
           f"tree in {args.lavoro}")
-
-
-def bordi(args):
-    """--bordi: the fitted start on every screen of bordi.py in turn, each on
-    a desktop of its own."""
-    import bordi as B
-    shutil.rmtree(args.lavoro, ignore_errors=True)
-    os.makedirs(args.lavoro)
-    S.controlla_strumenti()
-
-    def scaduto(*_):
-        raise TimeoutError(f"a screen took more than {TEMPO_MASSIMO} s")
-    signal.signal(signal.SIGALRM, scaduto)
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit("stopped from outside"))
-    inizio = time.monotonic()
-    for schermo in B.SCHERMI:
-        signal.alarm(TEMPO_MASSIMO)
-        larghezza, altezza = (int(v) for v in schermo.split("x"))
-        lavoro = os.path.join(args.lavoro, schermo)
-        os.makedirs(lavoro)
-        s = S.Sessione(lavoro, larghezza, altezza)
-        try:
-            caratteri = C.prepara(args.caratteri, os.path.join(lavoro, "caratteri")) if args.caratteri else None
-            s.apri()
-            fattore = B.fattore(larghezza, altezza)
-            passo(f"{schermo}: desktop up, fitted start at factor {fattore:.4g}")
-            B.Giro(Gioco)(s, args.programma, args.sorgenti, lavoro, args.esercizi.split(","),
-                          ["--ingrandita"], fattore, caratteri).gioca()
-        finally:
-            signal.alarm(0)
-            s.chiudi()
-    print(f"e2e: {len(B.SCHERMI)} screens walked in {time.monotonic() - inizio:.0f} s; screenshots in "
-          f"{args.lavoro}")
 
 
 if __name__ == "__main__":
