@@ -3,7 +3,6 @@
 #include "core/Ingrandimento.h"
 
 #include <QMainWindow>
-#include <QMenuBar>
 #include <QVariant>
 #include <QWidget>
 
@@ -13,8 +12,6 @@ constexpr const char *kCentrata = "spartelle_centrata";
 }
 
 void Centratura::Abilita(bool si) { abilitata = si; }
-
-bool Centratura::Abilitata() { return abilitata; }
 
 void Centratura::Centra(QWidget *schermo, int larghezza, int altezza)
 {

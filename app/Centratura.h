@@ -13,7 +13,6 @@ class Centratura
 public:
     // Asked once, at the start, for the whole run.
     static void Abilita(bool si);
-    static bool Abilitata();
 
     // Moves the controls of a screen about to be shown on a screen whose
     // available area is "larghezza" x "altezza" logical pixels, so that its

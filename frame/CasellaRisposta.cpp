@@ -1,5 +1,7 @@
 #include "frame/CasellaRisposta.h"
 
+#include "frame/StileCasella.h"
+
 #include <QKeyEvent>
 
 namespace {
@@ -10,6 +12,9 @@ CasellaRisposta::CasellaRisposta(QWidget *parent)
     : QLineEdit(parent)
 {
     setAlignment(Qt::AlignCenter);
+    auto *stile = new StileCasella;
+    stile->setParent(this);
+    setStyle(stile);
 }
 
 void CasellaRisposta::Svuota() { setText(QString()); }

@@ -58,7 +58,17 @@ private:
     void Controlla();
 };
 
-void TestCaratteri::initTestCase() { Programma::PreparaApplicazione(); }
+void TestCaratteri::initTestCase()
+{
+    // A desktop's theme gives fonts of its own to some kinds of control
+    // (a typewriter face here, as on a machine with only Liberation's
+    // fonts); the program's choice must win over them.
+    QFont macchina(QStringLiteral("Liberation Mono"));
+    macchina.setPointSize(13);
+    for (const char *classe : {"QMenuBar", "QMessageBox", "QMessageBoxLabel", "QPushButton"})
+        QApplication::setFont(macchina, classe);
+    Programma::PreparaApplicazione();
+}
 
 void TestCaratteri::cleanup() { Banco::ChiudiTutto(); }
 
