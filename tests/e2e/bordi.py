@@ -88,6 +88,7 @@ def Giro(base):
         def esercizio(self, es, menu):
             L = self.L
             self._corrente = es
+            es.tasto_menu = None  # this walk leaves every screen by «Esci»
             L.clic(self.env, menu.uno(ruolo="push button", nome=es.titolo))
             f = self.lettore.finestra(es.finestra)
             self.a_tutto_schermo(f)
