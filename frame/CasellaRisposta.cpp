@@ -1,7 +1,5 @@
 #include "frame/CasellaRisposta.h"
 
-#include "frame/StileCasella.h"
-
 #include <QKeyEvent>
 
 namespace {
@@ -12,9 +10,6 @@ CasellaRisposta::CasellaRisposta(QWidget *parent)
     : QLineEdit(parent)
 {
     setAlignment(Qt::AlignCenter);
-    auto *stile = new StileCasella;
-    stile->setParent(this);
-    setStyle(stile);
 }
 
 void CasellaRisposta::Svuota() { setText(QString()); }

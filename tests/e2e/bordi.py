@@ -35,7 +35,7 @@ def lati_mancanti(img, rett, f):
     """The sides of the box at rett (device pixels) along which its edge is
     missing: across the edge, from a little outside to a little inside, no
     pixel is a colour of its own rather than the outside's, the inside's or
-    a mixture of them. A side counts as there when at least 9 places in 10
+    a mixture of them, nor darker than both. A side counts as there when at least 9 places in 10
     along it (its corners left out) show the line."""
     x, y, w, h = rett
     fuori = int(math.ceil(f)) + 2
@@ -56,7 +56,13 @@ def lati_mancanti(img, rett, f):
             else:
                 tratto = img[c, x + w - 1 - dentro:x + w + fuori][::-1]
             a, b = tratto[0], tratto[-1]
-            visti += any(_distanza_dal_tratto(p, a, b) >= 40 for p in tratto[1:-1])
+            # A line of a colour of its own, or darker than both sides (the
+            # style's frame of an answer box is a faint shadow, which on a
+            # dark background is close to it): without a line the pixels go
+            # from the outside's colour to the inside's through mixtures of
+            # the two, never darker than both.
+            piu_scuro = min(a.sum(), b.sum()) - 24
+            visti += any(_distanza_dal_tratto(p, a, b) >= 40 or p.sum() < piu_scuro for p in tratto[1:-1])
         if len(lungo) and visti < 0.9 * len(lungo):
             mancanti.append(f"{lato} ({visti} of {len(lungo)})")
     return mancanti
