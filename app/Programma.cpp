@@ -10,6 +10,7 @@
 #include "core/Suoni.h"
 #include "frame/Caratteri.h"
 #include "frame/DialoghiQt.h"
+#include "frame/GuardiaTasti.h"
 
 #include <QApplication>
 #include <QDir>
@@ -68,6 +69,8 @@ QWidget *Programma::Avvia()
 
 void Programma::PreparaApplicazione()
 {
+    // From the first key on: a key held down acts once.
+    GuardiaTasti::Installa();
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     // Every other text too (message boxes, the menu bar) in the program's
