@@ -67,7 +67,7 @@ QByteArray LeggiTutto(const QString &percorso)
 
 } // namespace
 
-class TestRiproduzione : public QObject
+class TestRiproduzioneDisegni : public QObject
 {
     Q_OBJECT
 
@@ -81,7 +81,7 @@ private:
     QTemporaryDir Uscita;
 };
 
-void TestRiproduzione::initTestCase()
+void TestRiproduzioneDisegni::initTestCase()
 {
     QVERIFY(Uscita.isValid());
     QProcess generatore;
@@ -92,16 +92,16 @@ void TestRiproduzione::initTestCase()
     QCOMPARE(generatore.exitCode(), 0);
 }
 
-void TestRiproduzione::stessiFile() { QCOMPARE(Elenco(Uscita.path()), Elenco(Contenuti)); }
+void TestRiproduzioneDisegni::stessiFile() { QCOMPARE(Elenco(Uscita.path()), Elenco(Contenuti)); }
 
-void TestRiproduzione::stessiByte_data()
+void TestRiproduzioneDisegni::stessiByte_data()
 {
     QTest::addColumn<QString>("file");
     for (const QString &f : Elenco(Contenuti))
         QTest::newRow(qPrintable(f)) << f;
 }
 
-void TestRiproduzione::stessiByte()
+void TestRiproduzioneDisegni::stessiByte()
 {
     QFETCH(QString, file);
     const QByteArray fatto = LeggiTutto(Uscita.filePath(file));
@@ -118,5 +118,5 @@ void TestRiproduzione::stessiByte()
                                                  .arg(committato.size())));
 }
 
-QTEST_MAIN(TestRiproduzione)
-#include "TestRiproduzione.moc"
+QTEST_MAIN(TestRiproduzioneDisegni)
+#include "TestRiproduzioneDisegni.moc"

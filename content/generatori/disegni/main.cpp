@@ -8,7 +8,7 @@
 // The same run makes the same files byte for byte. After a change to the
 // catalogue, from the source root:
 //
-//   build/default/tools/disegni/disegni content
+//   build/default/content/generatori/disegni/disegni content
 //
 // and commit the files it rewrites: test_disegni checks that the committed
 // content is what the generator makes, test_contenuti that it is fit to show.
