@@ -13,7 +13,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/prepara.sh
-cmake --preset asan >/dev/null
+# Under CI (.ci/run sets CI) compiler warnings are errors, as in the ci preset.
+errori=OFF; case "${CI:-}" in "" | 0 | false | FALSE | no | NO | off | OFF) ;; *) errori=ON ;; esac
+cmake --preset asan -DCMAKE_COMPILE_WARNING_AS_ERROR="$errori" >/dev/null
 cmake --build --preset asan
 registro=build/asan/ctest-sanitizers.log
 esito=0

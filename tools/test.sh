@@ -4,6 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/prepara.sh
-cmake --preset default >/dev/null
+# Under CI (.ci/run sets CI) the ci preset, where compiler warnings are errors.
+preset=default; case "${CI:-}" in "" | 0 | false | FALSE | no | NO | off | OFF) ;; *) preset=ci ;; esac
+cmake --preset "$preset" >/dev/null
 cmake --build --preset default
 ctest --preset default "$@"
