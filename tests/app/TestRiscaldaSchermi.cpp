@@ -1,4 +1,5 @@
 #include "Banco.h"
+#include "Copioni.h"
 
 #include "app/Esercizi.h"
 #include "app/RiscaldaSchermi.h"
@@ -44,10 +45,7 @@ void TestRiscaldaSchermi::nessunaTraccia()
     QCOMPARE(QApplication::topLevelWidgets().size(), finestre);
 
     // The first real entry after it: the question of the script.
-    banco.caso.AccodaEstrai(14, 1, 1); // the menu's background
-    banco.caso.AccodaEstrai(9, 2, 5);
-    banco.caso.AccodaEstrai(5, 1, 3);
-    banco.caso.AccodaEstrai(10, 1, 8);
+    Copioni::Form5(banco.caso, 3, 5, 8);
     auto *f = qobject_cast<Form5 *>(banco.ApriEsercizio(5));
     QVERIFY(f);
     QCOMPARE(f->Label3->text(), QStringLiteral("3/5 di 40 = "));

@@ -78,13 +78,14 @@ void TestEstrazioni::coloreCasuale()
         caso.AccodaEstrai(18, 1, n);
         ++volte[ColoreCasuale(caso).rgb()];
     }
+    // Cyan is entry 12's alone: entry 0, the designed cyan, is never drawn.
+    QCOMPARE(volte.value(qRgb(0, 255, 255)), 1);
     QCOMPARE(volte.size(), 13);
     QCOMPARE(volte.value(qRgb(255, 192, 255)), 3); // pale pink-violet
     QCOMPARE(volte.value(qRgb(255, 192, 192)), 1); // pale pink
     QCOMPARE(volte.value(qRgb(255, 128, 0)), 2);   // orange
     QCOMPARE(volte.value(qRgb(255, 128, 128)), 2); // salmon
     QCOMPARE(volte.value(qRgb(192, 64, 0)), 2);    // dark orange
-    QVERIFY(!volte.contains(qRgb(0, 255, 255)) || volte.value(qRgb(0, 255, 255)) == 1);
 }
 
 // Every entry of the background palette, as stored (0x00BBGGRR) and as the

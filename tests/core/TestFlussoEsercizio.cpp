@@ -1,10 +1,10 @@
 #include "DialoghiCopione.h"
 #include "FonteCopione.h"
+#include "RiproduttoreRegistratore.h"
 
 #include "core/Ambiente.h"
 #include "core/FlussoEsercizio.h"
 #include "core/Punteggio.h"
-#include "core/RiproduttoreSuoni.h"
 #include "core/Suoni.h"
 #include "core/VistaEsercizio.h"
 
@@ -65,22 +65,6 @@ private:
     Registro &m_r;
 };
 
-class RiproduttoreFinto : public RiproduttoreSuoni
-{
-public:
-    explicit RiproduttoreFinto(Registro &r)
-        : m_r(r)
-    {
-    }
-    void Suona(const QString &percorso) override
-    {
-        m_r.Nota(QStringLiteral("suono %1 [«%2» «%3»]").arg(QFileInfo(percorso).fileName(), m_r.esatti, m_r.errati));
-    }
-
-private:
-    Registro &m_r;
-};
-
 // The flow over fakes: a scripted source, the log, scripted message boxes.
 struct Prova
 {
@@ -90,11 +74,17 @@ struct Prova
         , flusso(ambiente, vista)
     {
         registro.punteggio = &punteggio;
+        riproduttore.Osservatore = [this](const QString &percorso) {
+            registro.Nota(QStringLiteral("suono %1 [«%2» «%3»]")
+                              .arg(QFileInfo(percorso).fileName(), registro.esatti, registro.errati));
+        };
     }
+    Prova(const Prova &) = delete;
+    Prova &operator=(const Prova &) = delete;
     Registro registro;
     FonteCopione caso;
     Punteggio punteggio;
-    RiproduttoreFinto riproduttore{registro};
+    RiproduttoreRegistratore riproduttore;
     Suoni suoni;
     DialoghiCopione dialoghi;
     Ambiente ambiente;

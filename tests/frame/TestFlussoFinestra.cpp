@@ -1,13 +1,6 @@
 #include "Banco.h"
-#include "DialoghiCopione.h"
-#include "FonteCopione.h"
-#include "GuardiaModali.h"
+#include "Copioni.h"
 
-#include "app/Navigatore.h"
-#include "core/Ambiente.h"
-#include "core/Punteggio.h"
-#include "core/RiproduttoreSuoni.h"
-#include "core/Suoni.h"
 #include "exercises/form5/Form5.h"
 #include "frame/CasellaRisposta.h"
 
@@ -25,40 +18,6 @@ struct Registro
     QStringList righe;
     void Nota(const QString &cosa) { righe << cosa + QStringLiteral(" | ") + (Foto ? Foto() : QString()); }
 };
-
-// The bench's scripted source, telling the record of each draw and seeding.
-class FonteRegistrata : public FonteCopione
-{
-public:
-    explicit FonteRegistrata(Registro &r)
-    {
-        Osservatore = [&r](const QString &cosa) { r.Nota(cosa); };
-    }
-};
-
-class RiproduttoreRegistrato : public RiproduttoreSuoni
-{
-public:
-    explicit RiproduttoreRegistrato(Registro &r)
-        : m_r(r)
-    {
-    }
-    void Suona(const QString &percorso) override
-    {
-        m_r.Nota(QStringLiteral("suono ") + QFileInfo(percorso).fileName());
-    }
-
-private:
-    Registro &m_r;
-};
-
-// Scripts the next question of "trova la frazione di un numero".
-void Prossima(FonteRegistrata &caso, int n, int d, int m)
-{
-    caso.AccodaEstrai(9, 2, d);
-    caso.AccodaEstrai(d, 1, n);
-    caso.AccodaEstrai(10, 1, m);
-}
 }
 
 // The shared flow as a child meets it in a window: what the screen shows at
@@ -79,7 +38,7 @@ private:
     // The faces, the two captions, the answer box and the question.
     QString Foto() const
     {
-        auto *f = qobject_cast<Form5 *>(m_navigatore->SchermoAperto());
+        auto *f = qobject_cast<Form5 *>(m_banco->navigatore.SchermoAperto());
         if (!f)
             return QStringLiteral("fuori");
         const QString faccia = Banco::FacciaRide(f)     ? QStringLiteral("ride")
@@ -90,44 +49,34 @@ private:
     }
 
     Registro m_registro;
-    std::unique_ptr<FonteRegistrata> m_caso;
-    std::unique_ptr<RiproduttoreRegistrato> m_riproduttore;
-    std::unique_ptr<Punteggio> m_punteggio;
-    std::unique_ptr<Suoni> m_suoni;
-    std::unique_ptr<DialoghiCopione> m_dialoghi;
-    std::unique_ptr<Ambiente> m_ambiente;
-    std::unique_ptr<Navigatore> m_navigatore;
-    std::unique_ptr<GuardiaModali> m_guardia;
+    std::unique_ptr<Banco> m_banco;
 };
 
 void TestFlussoFinestra::init()
 {
     m_registro = Registro();
     m_registro.Foto = [this] { return Foto(); };
-    m_caso = std::make_unique<FonteRegistrata>(m_registro);
-    m_riproduttore = std::make_unique<RiproduttoreRegistrato>(m_registro);
-    m_punteggio = std::make_unique<Punteggio>();
-    m_suoni = std::make_unique<Suoni>(*m_caso, *m_riproduttore, QStringLiteral("/prog"));
-    m_dialoghi = std::make_unique<DialoghiCopione>();
-    m_ambiente = std::make_unique<Ambiente>(Ambiente{*m_caso, *m_punteggio, *m_suoni, *m_dialoghi, "/prog"});
-    m_navigatore = std::make_unique<Navigatore>(*m_ambiente, [] {});
-    m_guardia = std::make_unique<GuardiaModali>();
-    m_navigatore->RegistraEsercizio(5, [](Ambiente &a, Navigazione &n) { return new Form5(a, n); });
+    m_banco = std::make_unique<Banco>(QStringLiteral("/prog"));
+    // The bench's scripted source and recording player, telling the log of
+    // each draw, seeding and sound.
+    m_banco->caso.Osservatore = [this](const QString &cosa) { m_registro.Nota(cosa); };
+    m_banco->riproduttore.Osservatore = [this](const QString &percorso) {
+        m_registro.Nota(QStringLiteral("suono ") + QFileInfo(percorso).fileName());
+    };
 }
 
 void TestFlussoFinestra::cleanup()
 {
     Banco::ChiudiTutto();
-    QVERIFY(m_guardia->Modali.isEmpty());
-    QVERIFY(m_dialoghi->Inattese.isEmpty());
-    m_navigatore.reset();
+    QVERIFY(m_banco->Modali.isEmpty());
+    QVERIFY(m_banco->dialoghi.Inattese.isEmpty());
+    m_banco.reset();
 }
 
 Form5 *TestFlussoFinestra::Apri()
 {
-    m_caso->AccodaEstrai(14, 1, 1); // the menu's background
-    Prossima(*m_caso, 3, 5, 8);     // 3/5 di 40
-    return qobject_cast<Form5 *>(Banco::ApriDalMenu(*m_navigatore, 5).data());
+    Copioni::Form5(m_banco->caso, 3, 5, 8); // 3/5 di 40
+    return m_banco->Apri<Form5>(5);
 }
 
 void TestFlussoFinestra::entrata()
@@ -172,13 +121,13 @@ void TestFlussoFinestra::risposte()
     for (const QString &r : risposte) {
         m_registro.righe.clear();
         if (r == QLatin1String("24")) {
-            m_caso->AccodaEstrai(4, 1, 2); // the success sound
-            Prossima(*m_caso, 2, 3, 4);    // 2/3 di 12
+            m_banco->caso.AccodaEstrai(4, 1, 2);    // the success sound
+            Copioni::Form5(m_banco->caso, 2, 3, 4); // 2/3 di 12
         }
         Banco::Scrivi(f->Text1, r);
     }
     QCOMPARE(m_registro.righe, atteso);
-    QVERIFY(m_caso->CopioneFinito());
+    QVERIFY(m_banco->caso.CopioneFinito());
     if (risposte.last() == QLatin1String("24"))
         QCOMPARE(f->Label3->text(), QStringLiteral("2/3 di 12 = "));
     else

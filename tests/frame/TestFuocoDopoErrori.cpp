@@ -1,4 +1,5 @@
 #include "Banco.h"
+#include "Copioni.h"
 
 #include "app/Esercizi.h"
 #include "exercises/form1/Form1.h"
@@ -15,35 +16,25 @@
 #include <QTest>
 
 namespace {
-// A fixed first question for each screen, after the menu's background:
-// an unequal picture («n1.jpg»), drawing 1 of the list, 3/4, 1/2, 3/5 di 40.
+// A fixed first question for each screen: an unequal picture («n1.jpg»),
+// drawing 1 of the list, 3/4, 1/2, 3/5 di 40.
 void Accoda(FonteCopione &caso, int schermo)
 {
-    caso.AccodaEstrai(14, 1, 1);
     switch (schermo) {
     case 1:
-        caso.AccodaEstrai(18, 1, 1);
-        caso.AccodaEstrai(2, 0, 0);
-        caso.AccodaEstrai(35, 1, 1);
+        Copioni::Form1(caso, 1, 0, 1);
         break;
     case 2:
-        caso.AccodaEstrai(18, 1, 1);
-        caso.AccodaEstrai(80, 1, 1);
+        Copioni::Form2(caso, 1, 1);
         break;
     case 3:
-        caso.AccodaEstrai(18, 1, 1);
-        caso.AccodaEstrai(20, 1, 4);
-        caso.AccodaEstrai(4, 1, 3);
+        Copioni::Form3(caso, 3, 4, 1);
         break;
     case 4:
-        caso.AccodaEstrai(18, 1, 1);
-        caso.AccodaEstrai(8, 2, 2);
-        caso.AccodaEstrai(2, 1, 1);
+        Copioni::Form4(caso, 1, 2, 1);
         break;
     case 5:
-        caso.AccodaEstrai(9, 2, 5);
-        caso.AccodaEstrai(5, 1, 3);
-        caso.AccodaEstrai(10, 1, 8);
+        Copioni::Form5(caso, 3, 5, 8);
         break;
     }
 }

@@ -35,7 +35,11 @@ void Banco::RegistraEsercizi()
         Registra(int(i) + 1, esercizi[i]);
 }
 
-FormEsercizio *Banco::ApriEsercizio(int numero) { return ApriDalMenu(navigatore, numero); }
+FormEsercizio *Banco::ApriEsercizio(int numero)
+{
+    caso.AnteponiEstrai(14, 1, 1); // the menu's background
+    return ApriDalMenu(navigatore, numero);
+}
 
 QPointer<FormEsercizio> Banco::ApriDalMenu(Navigatore &navigatore, int numero)
 {

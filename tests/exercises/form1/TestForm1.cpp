@@ -1,4 +1,5 @@
 #include "Banco.h"
+#include "Copioni.h"
 #include "ImmaginiGuaste.h"
 
 #include "app/FormMenu.h"
@@ -69,10 +70,7 @@ private slots:
     void NienteDiLeggibileDiceLInsieme();
 
 private:
-    // A question's draws: background, set (1 = equal parts), number.
-    void AccodaDomanda(int colore, int gruppo, int numero);
-    // Opens the screen from a fresh menu (whose background takes one draw
-    // first) on the question given.
+    // Opens the screen from a fresh menu on the question given.
     Form1 *Apri(int colore, int gruppo, int numero);
     QString Percorso(const QString &nome) const { return QDir(m_cartella.path()).filePath(nome); }
 
@@ -120,18 +118,10 @@ void TestForm1::cleanup()
     m_banco.reset();
 }
 
-void TestForm1::AccodaDomanda(int colore, int gruppo, int numero)
-{
-    m_banco->caso.AccodaEstrai(18, 1, colore);
-    m_banco->caso.AccodaEstrai(2, 0, gruppo);
-    m_banco->caso.AccodaEstrai(35, 1, numero);
-}
-
 Form1 *TestForm1::Apri(int colore, int gruppo, int numero)
 {
-    m_banco->caso.AccodaEstrai(14, 1, 1);
-    AccodaDomanda(colore, gruppo, numero);
-    return qobject_cast<Form1 *>(m_banco->ApriEsercizio(1));
+    Copioni::Form1(m_banco->caso, colore, gruppo, numero);
+    return m_banco->Apri<Form1>(1);
 }
 
 void TestForm1::EntrataPrimaDiMostrarsi()
@@ -181,8 +171,8 @@ void TestForm1::Risposte()
     Pulsante *cliccato = si ? f->Command1 : f->Command2;
 
     if (giusta) {
-        m_banco->caso.AccodaEstrai(4, 1, 2); // the success sound
-        AccodaDomanda(9, 1 - gruppo, 35);    // the next question
+        m_banco->caso.AccodaEstrai(4, 1, 2);              // the success sound
+        Copioni::Form1(m_banco->caso, 9, 1 - gruppo, 35); // the next question
         QTest::mouseClick(cliccato, Qt::LeftButton);
         QCOMPARE(f->EtichettaEsatti->text(), QStringLiteral(" 1"));
         QCOMPARE(f->EtichettaErrati->text(), QStringLiteral("0"));
@@ -214,7 +204,7 @@ void TestForm1::Risposte()
 
     // The right button now is counted right.
     m_banco->caso.AccodaEstrai(4, 1, 1);
-    AccodaDomanda(5, 1, 1);
+    Copioni::Form1(m_banco->caso, 5, 1, 1);
     QTest::mouseClick(giustoPulsante, Qt::LeftButton);
     QCOMPARE(f->EtichettaEsatti->text(), QStringLiteral(" 1"));
     QCOMPARE(f->EtichettaErrati->text(), QStringLiteral(" 1"));
@@ -292,7 +282,6 @@ void TestForm1::Ridisegno()
     QFETCH(Estratte, estratte);
     QFETCH(QString, mostrata);
 
-    m_banco->caso.AccodaEstrai(14, 1, 1);
     m_banco->caso.AccodaEstrai(18, 1, 6);
     for (const auto &[gruppo, numero] : estratte) {
         m_banco->caso.AccodaEstrai(2, 0, gruppo);
@@ -311,7 +300,7 @@ void TestForm1::Ridisegno()
     const bool uguali = mostrata.startsWith(QStringLiteral("sino/s"));
     QCOMPARE(f->Domanda().PartiUguali, uguali);
     m_banco->caso.AccodaEstrai(4, 1, 1);
-    AccodaDomanda(2, 1, 7);
+    Copioni::Form1(m_banco->caso, 2, 1, 7);
     QTest::mouseClick(uguali ? f->Command1 : f->Command2, Qt::LeftButton);
     QCOMPARE(f->EtichettaEsatti->text(), QStringLiteral(" 1"));
     QCOMPARE(f->EtichettaErrati->text(), QStringLiteral("0"));
@@ -346,7 +335,6 @@ void TestForm1::NessunaFiguraSiMostra()
     }
     m_banco = std::make_unique<Banco>(altra.path());
     m_banco->Registra(1, [](Ambiente &a, Navigazione &n) { return new Form1(a, n); });
-    m_banco->caso.AccodaEstrai(14, 1, 1);
     m_banco->caso.AccodaEstrai(18, 1, 6);
     if (bloccata)
         m_banco->caso.Blocca(0.03); // every question asks for n2.jpg, not a JPEG

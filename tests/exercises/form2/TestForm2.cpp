@@ -1,4 +1,5 @@
 #include "Banco.h"
+#include "Copioni.h"
 #include "ImmaginiGuaste.h"
 
 #include "app/FormMenu.h"
@@ -88,10 +89,7 @@ private slots:
 
 private:
     void ScriviLista(const QByteArray &testo);
-    // A question's draws: background, drawing.
-    void AccodaDomanda(int colore, int figura);
-    // Opens the screen from a fresh menu (one draw for its background) on
-    // the question given.
+    // Opens the screen from a fresh menu on the question given.
     Form2 *Apri(int colore, int figura);
     QString Percorso(const QString &nome) const { return QDir(m_cartella.path()).filePath(nome); }
     static bool HaFuoco(QWidget *w) { return QApplication::focusWidget() == w; }
@@ -141,17 +139,10 @@ void TestForm2::ScriviLista(const QByteArray &testo)
     QCOMPARE(f.write(testo), testo.size());
 }
 
-void TestForm2::AccodaDomanda(int colore, int figura)
-{
-    m_banco->caso.AccodaEstrai(18, 1, colore);
-    m_banco->caso.AccodaEstrai(80, 1, figura);
-}
-
 Form2 *TestForm2::Apri(int colore, int figura)
 {
-    m_banco->caso.AccodaEstrai(14, 1, 1);
-    AccodaDomanda(colore, figura);
-    return qobject_cast<Form2 *>(m_banco->ApriEsercizio(2));
+    Copioni::Form2(m_banco->caso, colore, figura);
+    return m_banco->Apri<Form2>(2);
 }
 
 void TestForm2::EntrataAllAttivazione()
@@ -215,7 +206,7 @@ void TestForm2::DueCaselle()
 
     // The right one: counted, and a new drawing with empty boxes.
     m_banco->caso.AccodaEstrai(4, 1, 3);
-    AccodaDomanda(11, 80);
+    Copioni::Form2(m_banco->caso, 11, 80);
     Banco::Scrivi(f->Text2, QStringLiteral("4"));
     QCOMPARE(f->EtichettaEsatti->text(), QStringLiteral(" 1"));
     QCOMPARE(f->EtichettaErrati->text(), QStringLiteral(" 2"));
@@ -325,7 +316,7 @@ void TestForm2::ListaRilettaAlRientro()
     Banco::Scrivi(f->Text1, QStringLiteral("5"));
     QVERIFY(f->Text2->isEnabled());
     m_banco->caso.AccodaEstrai(4, 1, 1);
-    AccodaDomanda(1, 1);
+    Copioni::Form2(m_banco->caso, 1, 1);
     Banco::Scrivi(f->Text2, QStringLiteral("6"));
     QCOMPARE(f->EtichettaEsatti->text(), QStringLiteral(" 1"));
     QCOMPARE(f->EtichettaErrati->text(), QStringLiteral("0"));
@@ -365,7 +356,6 @@ void TestForm2::ListaInutilizzabile()
     else
         QVERIFY(QFile::remove(Percorso(QStringLiteral("parti/lista.txt"))));
 
-    m_banco->caso.AccodaEstrai(14, 1, 1);
     QVERIFY(!m_banco->ApriEsercizio(2));
     QCOMPARE(m_banco->dialoghi.Avvisi, QStringList{avviso});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -397,7 +387,6 @@ void TestForm2::Ridisegno()
     QFETCH(QList<int>, estratte);
     QFETCH(int, mostrata);
 
-    m_banco->caso.AccodaEstrai(14, 1, 1);
     m_banco->caso.AccodaEstrai(18, 1, 5);
     for (int figura : estratte)
         m_banco->caso.AccodaEstrai(80, 1, figura);
@@ -415,7 +404,7 @@ void TestForm2::Ridisegno()
     // The list's fraction of the drawing on show is the one asked for.
     Banco::Scrivi(f->Text1, QString::number(f->Domanda().Lista().Numeratore(mostrata)));
     m_banco->caso.AccodaEstrai(4, 1, 1);
-    AccodaDomanda(5, 7);
+    Copioni::Form2(m_banco->caso, 5, 7);
     Banco::Scrivi(f->Text2, QString::number(f->Domanda().Lista().Denominatore(mostrata)));
     QCOMPARE(f->EtichettaEsatti->text(), QStringLiteral(" 1"));
     QCOMPARE(f->EtichettaErrati->text(), QStringLiteral("0"));
@@ -431,7 +420,6 @@ void TestForm2::NessunDisegnoSiMostra()
     QVERIFY(QFile::copy(Percorso(QStringLiteral("parti/2.jpg")), altra.filePath(QStringLiteral("parti/2.jpg"))));
     m_banco = std::make_unique<Banco>(altra.path());
     m_banco->Registra(2, [](Ambiente &a, Navigazione &n) { return new Form2(a, n); });
-    m_banco->caso.AccodaEstrai(14, 1, 1);
 
     QVERIFY(!m_banco->ApriEsercizio(2));
     QCOMPARE(m_banco->dialoghi.Avvisi,

@@ -1,4 +1,5 @@
 #include "Banco.h"
+#include "Copioni.h"
 
 #include "app/Programma.h"
 #include "core/PaletteSfondi.h"
@@ -12,14 +13,6 @@
 #include <QTest>
 
 namespace {
-// Scripts the next question: its background, then n/d.
-void Prossima(FonteCopione &caso, int n, int d, int sfondo = 9)
-{
-    caso.AccodaEstrai(18, 1, sfondo);
-    caso.AccodaEstrai(20, 1, d);
-    caso.AccodaEstrai(d, 1, n);
-}
-
 QColor Sfondo(FormEsercizio *f) { return f->centralWidget()->palette().color(QPalette::Window); }
 
 // The columns of a rendered label that hold dark (text) pixels, inside its border.
@@ -59,10 +52,8 @@ private slots:
 private:
     Form3 *Apri(int n = 3, int d = 4, int sfondo = 9)
     {
-        m_banco->Registra(3, [](Ambiente &a, Navigazione &nav) { return new Form3(a, nav); });
-        m_banco->caso.AccodaEstrai(14, 1, 1); // the menu's background
-        Prossima(m_banco->caso, n, d, sfondo);
-        return qobject_cast<Form3 *>(m_banco->ApriEsercizio(3));
+        Copioni::Form3(m_banco->caso, n, d, sfondo);
+        return m_banco->Apri<Form3>(3);
     }
     std::unique_ptr<Banco> m_banco;
 };
@@ -175,7 +166,7 @@ void TestForm3::domande()
     Banco::Scrivi(f->Text1, QString::number(n));
     QVERIFY(!f->Text1->isEnabled());
     m_banco->caso.AccodaEstrai(4, 1, 1);
-    Prossima(m_banco->caso, 2, 3);
+    Copioni::Form3(m_banco->caso, 2, 3);
     Banco::Scrivi(f->Text2, QString::number(d));
     QCOMPARE(f->EtichettaEsatti->text(), QStringLiteral(" 1"));
     QCOMPARE(f->EtichettaErrati->text(), QStringLiteral("0"));
@@ -244,7 +235,7 @@ void TestForm3::denominatoreSbagliatoPoiGiusto()
     QCOMPARE(f->Domanda().Risposta().StatoRisposta(), RispostaFrazione::Stato::AttesaDenominatore);
 
     m_banco->caso.AccodaEstrai(4, 1, 2); // the success sound, before the next draws
-    Prossima(m_banco->caso, 1, 2, 18);
+    Copioni::Form3(m_banco->caso, 1, 2, 18);
     Banco::Scrivi(f->Text2, QStringLiteral("4"));
     QVERIFY(Banco::FacciaRide(f));
     QCOMPARE(f->EtichettaEsatti->text(), QStringLiteral(" 1"));

@@ -1,3 +1,4 @@
+#include "Copioni.h"
 #include "FonteCopione.h"
 
 #include "core/PaletteSfondi.h"
@@ -17,21 +18,13 @@ private slots:
     void qualunqueDisposizione_data();
     void qualunqueDisposizione();
     void figure();
-
-private:
-    static void Prossima(FonteCopione &caso, int n, int d, int sfondo = 1)
-    {
-        caso.AccodaEstrai(18, 1, sfondo);
-        caso.AccodaEstrai(8, 2, d);
-        caso.AccodaEstrai(d, 1, n);
-    }
 };
 
 void TestDomandaForm4::estrazioni()
 {
     FonteCopione caso;
     DomandaForm4 q;
-    Prossima(caso, 3, 5, 18);
+    Copioni::Form4(caso, 3, 5, 18);
     q.NuovaDomanda(caso);
     QCOMPARE(q.Sfondo, PaletteSfondi(18));
     QCOMPARE(q.Denominatore, std::int16_t(5));
@@ -45,7 +38,7 @@ void TestDomandaForm4::estrazioni()
     caso.AccodaEstrai(6, 1, 4);
     QVERIFY(q.Clic(9, caso) && q.Clic(10, caso) && q.Clic(11, caso));
     QCOMPARE(q.Conferma(), DomandaForm4::Esito::Avanzato);
-    Prossima(caso, 1, 2, 4);
+    Copioni::Form4(caso, 1, 2, 4);
     q.NuovaDomanda(caso);
     QCOMPARE(q.Nome(), QStringLiteral("un  mezzo"));
     QCOMPARE(q.Colorati(), std::int16_t(0));
@@ -59,7 +52,7 @@ void TestDomandaForm4::soloLaFiguraInMostra()
 {
     FonteCopione caso;
     DomandaForm4 q;
-    Prossima(caso, 2, 4);
+    Copioni::Form4(caso, 2, 4);
     q.NuovaDomanda(caso);
     const int prima = caso.Estrazioni;
     // Cells of the other figures, and indices that name no cell.
@@ -75,7 +68,7 @@ void TestDomandaForm4::coloraEScolora()
 {
     FonteCopione caso;
     DomandaForm4 q;
-    Prossima(caso, 2, 4);
+    Copioni::Form4(caso, 2, 4);
     q.NuovaDomanda(caso);
     caso.AccodaEstrai(6, 1, 3);
     QVERIFY(q.Clic(6, caso));
@@ -117,7 +110,7 @@ void TestDomandaForm4::qualunqueDisposizione()
         for (int insieme = 0; insieme < (1 << d); ++insieme) {
             FonteCopione caso;
             DomandaForm4 q;
-            Prossima(caso, n, d);
+            Copioni::Form4(caso, n, d);
             q.NuovaDomanda(caso);
             int quante = 0;
             for (int k = 0; k < d; ++k)

@@ -1,4 +1,5 @@
 #include "Banco.h"
+#include "Copioni.h"
 
 #include "app/FormMenu.h"
 #include "core/Palette16.h"
@@ -15,14 +16,6 @@
 #include <QTest>
 
 namespace {
-// Scripts the next question: its background, then n/d.
-void Prossima(FonteCopione &caso, int n, int d, int sfondo = 1)
-{
-    caso.AccodaEstrai(18, 1, sfondo);
-    caso.AccodaEstrai(8, 2, d);
-    caso.AccodaEstrai(d, 1, n);
-}
-
 // What a child does with a box: click into it, select what it holds, type,
 // release Enter. On a disabled box none of it arrives.
 void Scrivi(QLineEdit *casella, const QString &testo)
@@ -84,10 +77,8 @@ private slots:
 private:
     Form4 *Apri(int n = 2, int d = 3, int sfondo = 1)
     {
-        m_banco->Registra(4, [](Ambiente &a, Navigazione &nav) { return new Form4(a, nav); });
-        m_banco->caso.AccodaEstrai(14, 1, 1); // the menu's background
-        Prossima(m_banco->caso, n, d, sfondo);
-        return qobject_cast<Form4 *>(m_banco->ApriEsercizio(4));
+        Copioni::Form4(m_banco->caso, n, d, sfondo);
+        return m_banco->Apri<Form4>(4);
     }
     void VerificaDomandaNuova(Form4 *f, int d);
     std::unique_ptr<Banco> m_banco;
@@ -467,7 +458,7 @@ void TestForm4::nuovaDomanda()
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     Scrivi(f->Text1, QStringLiteral("3"));
     m_banco->caso.AccodaEstrai(4, 1, 4);
-    Prossima(m_banco->caso, nuovoN, nuovoD, 16);
+    Copioni::Form4(m_banco->caso, nuovoN, nuovoD, 16);
     Scrivi(f->Text2, QString::number(d));
     QVERIFY(Banco::FacciaRide(f));
     QCOMPARE(f->EtichettaEsatti->text(), QStringLiteral(" 1"));

@@ -1,4 +1,5 @@
 #include "Banco.h"
+#include "Copioni.h"
 
 #include "app/FormMenu.h"
 #include "core/PaletteSfondi.h"
@@ -10,16 +11,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QTest>
-
-namespace {
-// Scripts the next question: numerator/denominator of (multiplier x denominator).
-void Prossima(FonteCopione &caso, int n, int d, int m)
-{
-    caso.AccodaEstrai(9, 2, d);
-    caso.AccodaEstrai(d, 1, n);
-    caso.AccodaEstrai(10, 1, m);
-}
-}
 
 class TestForm5 : public QObject
 {
@@ -41,10 +32,8 @@ private slots:
 private:
     Form5 *Apri(int n = 3, int d = 5, int m = 8)
     {
-        m_banco->Registra(5, [](Ambiente &a, Navigazione &nav) { return new Form5(a, nav); });
-        m_banco->caso.AccodaEstrai(14, 1, 1); // the menu's background
-        Prossima(m_banco->caso, n, d, m);
-        return qobject_cast<Form5 *>(m_banco->ApriEsercizio(5));
+        Copioni::Form5(m_banco->caso, n, d, m);
+        return m_banco->Apri<Form5>(5);
     }
     std::unique_ptr<Banco> m_banco;
 };
@@ -142,7 +131,7 @@ void TestForm5::risposte()
     QVERIFY(f);
     if (giusta) {
         m_banco->caso.AccodaEstrai(4, 1, 3); // the success sound
-        Prossima(m_banco->caso, 1, 2, 3);
+        Copioni::Form5(m_banco->caso, 1, 2, 3);
     }
     Banco::Scrivi(f->Text1, testo);
     if (giusta) {
@@ -181,7 +170,7 @@ void TestForm5::dueErroriDiSeguito()
     QCOMPARE(m_banco->riproduttore.Suonati.size(), 2);
     // Then the right answer: the laughing face stays over the new question.
     m_banco->caso.AccodaEstrai(4, 1, 1);
-    Prossima(m_banco->caso, 1, 2, 1);
+    Copioni::Form5(m_banco->caso, 1, 2, 1);
     Banco::Scrivi(f->Text1, QStringLiteral("100"));
     QVERIFY(Banco::FacciaRide(f));
     QCOMPARE(f->EtichettaEsatti->text(), QStringLiteral(" 1"));
@@ -194,7 +183,7 @@ void TestForm5::azzeraConteggio()
     Form5 *f = Apri();
     QVERIFY(f);
     m_banco->caso.AccodaEstrai(4, 1, 2);
-    Prossima(m_banco->caso, 2, 3, 4);
+    Copioni::Form5(m_banco->caso, 2, 3, 4);
     Banco::Scrivi(f->Text1, QStringLiteral("24"));
     Banco::Scrivi(f->Text1, QStringLiteral("1"));
     QCOMPARE(f->EtichettaEsatti->text(), QStringLiteral(" 1"));
