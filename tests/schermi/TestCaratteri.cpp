@@ -143,7 +143,6 @@ QWidget *TestCaratteri::Apri(Banco &banco, const QString &schermo)
         QWidget *menu = banco.navigatore.SchermoAperto();
         return menu && QTest::qWaitForWindowExposed(menu) ? menu : nullptr;
     }
-    banco.RegistraEsercizi();
     const int numero = schermo.toInt();
     if (numero == 3) {
         // «tre   quarti», short enough to keep the designed size.

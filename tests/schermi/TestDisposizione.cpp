@@ -30,11 +30,7 @@ private:
     std::unique_ptr<Banco> m_banco;
 };
 
-void TestDisposizione::init()
-{
-    m_banco = std::make_unique<Banco>();
-    m_banco->RegistraEsercizi();
-}
+void TestDisposizione::init() { m_banco = std::make_unique<Banco>(); }
 
 void TestDisposizione::cleanup()
 {
