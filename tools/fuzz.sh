@@ -9,7 +9,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/prepara.sh
-cmake --preset fuzz
+# Under CI (.ci/run sets CI) compiler warnings are errors, as in the ci preset.
+errori=OFF; case "${CI:-}" in "" | 0 | false | FALSE | no | NO | off | OFF) ;; *) errori=ON ;; esac
+cmake --preset fuzz -DCMAKE_COMPILE_WARNING_AS_ERROR="$errori"
 cmake --build --preset fuzz
 
 secondi="${FUZZ_SECONDI:-60}"

@@ -1,4 +1,5 @@
 #include "Banco.h"
+#include "Copioni.h"
 
 #include "app/FormAvvio.h"
 #include "app/FormMenu.h"
@@ -116,7 +117,6 @@ void TestAccessibilita::ogniControlloHaUnNome()
 
 void TestAccessibilita::voltoCheSiVede()
 {
-    m_banco->caso.AccodaEstrai(14, 1, 1); // the menu's background
     auto *f = qobject_cast<Form5 *>(m_banco->ApriEsercizio(5));
     QVERIFY(f);
     const QString si = QStringLiteral("si vede"), no = QStringLiteral("non si vede");
@@ -153,10 +153,7 @@ void TestAccessibilita::disegnoDescritto_data()
 void TestAccessibilita::disegnoDescritto()
 {
     QFETCH(int, gruppo);
-    m_banco->caso.AccodaEstrai(14, 1, 1); // the menu's background
-    m_banco->caso.AccodaEstrai(18, 1, 1); // the screen's background
-    m_banco->caso.AccodaEstrai(2, 0, gruppo);
-    m_banco->caso.AccodaEstrai(35, 1, 7);
+    Copioni::Form1(m_banco->caso, 1, gruppo, 7);
     auto *f = qobject_cast<Form1 *>(m_banco->ApriEsercizio(1));
     QVERIFY(f);
     QCOMPARE(f->Domanda().PartiUguali, gruppo == 1);

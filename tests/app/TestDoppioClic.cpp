@@ -2,6 +2,7 @@
 // click of a double click never acts on the screen or the question that the
 // first one brought up; every other click still counts.
 #include "Banco.h"
+#include "Copioni.h"
 
 #include "app/FormAvvio.h"
 #include "app/FormMenu.h"
@@ -211,11 +212,9 @@ void TestDoppioClic::rispostaGiustaForm1()
     // The new picture is of the same set, so that the button clicked twice
     // is right both times and only the guard tells the two clicks apart.
     const bool uguali = f->Domanda().PartiUguali;
-    m_banco->caso.AccodaEstrai(4, 1, 1);              // the success sound
-    m_banco->caso.AccodaEstrai(18, 1, 5);             // background
-    m_banco->caso.AccodaEstrai(2, 0, uguali ? 1 : 0); // the same set
-    m_banco->caso.AccodaEstrai(35, 1, 9);             // picture
-    m_banco->caso.AccodaEstrai(4, 1, 2);              // the next success sound, if any
+    m_banco->caso.AccodaEstrai(4, 1, 1);                 // the success sound
+    Copioni::Form1(m_banco->caso, 5, uguali ? 1 : 0, 9); // the same set
+    m_banco->caso.AccodaEstrai(4, 1, 2);                 // the next success sound, if any
     Pulsante *giusto = uguali ? f->Command1 : f->Command2;
     ClicAlle(giusto, m_t0);
     QCOMPARE(f->EtichettaEsatti->text(), QStringLiteral(" 1"));
@@ -246,9 +245,7 @@ void TestDoppioClic::tastoSubitoDopo()
     QVERIFY(f);
     const bool uguali = f->Domanda().PartiUguali;
     m_banco->caso.AccodaEstrai(4, 1, 1);
-    m_banco->caso.AccodaEstrai(18, 1, 5);
-    m_banco->caso.AccodaEstrai(2, 0, uguali ? 1 : 0);
-    m_banco->caso.AccodaEstrai(35, 1, 9);
+    Copioni::Form1(m_banco->caso, 5, uguali ? 1 : 0, 9);
     Pulsante *giusto = uguali ? f->Command1 : f->Command2;
     ClicAlle(giusto, m_t0);
     QCOMPARE(QApplication::focusWidget(), giusto);

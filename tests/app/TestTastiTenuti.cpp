@@ -5,6 +5,7 @@
 // key acts once; a key that is down when a screen or a question comes up
 // does nothing there; two separate presses are two presses.
 #include "Banco.h"
+#include "Copioni.h"
 
 #include "app/FormAvvio.h"
 #include "app/FormMenu.h"
@@ -187,9 +188,7 @@ void TestTastiTenuti::spazioTenutoForm1()
     // only the guard keeps the held key from answering again and again.
     for (int i = 0; i < 25; ++i) {
         m_banco->caso.AccodaEstrai(4, 1, 1);
-        m_banco->caso.AccodaEstrai(18, 1, 5);
-        m_banco->caso.AccodaEstrai(2, 0, 1);
-        m_banco->caso.AccodaEstrai(35, 1, 9);
+        Copioni::Form1(m_banco->caso, 5, 1, 9);
     }
     const bool giusta = f->Domanda().PartiUguali;
     Tieni(Spazio, modo, m_t);

@@ -4,6 +4,7 @@
 // suite runs once per factor (QT_SCALE_FACTOR in its environment: a whole
 // one and fractional ones), so each check holds at every factor.
 #include "Banco.h"
+#include "Copioni.h"
 
 #include "app/FormAvvio.h"
 #include "exercises/form1/Form1.h"
@@ -148,13 +149,7 @@ void TestIngrandita::cleanup()
     Banco::ChiudiTutto();
 }
 
-void TestIngrandita::AccodaForm4(int d)
-{
-    m_banco->caso.AccodaEstrai(14, 1, 1); // the menu's background
-    m_banco->caso.AccodaEstrai(18, 1, 1);
-    m_banco->caso.AccodaEstrai(8, 2, d);
-    m_banco->caso.AccodaEstrai(d, 1, 1);
-}
+void TestIngrandita::AccodaForm4(int d) { Copioni::Form4(m_banco->caso, 1, d, 1); }
 
 void TestIngrandita::celleSenzaFessure_data()
 {
@@ -296,10 +291,7 @@ void TestIngrandita::figuraNitida()
 
 void TestIngrandita::immagineAiPixelDelloSchermo()
 {
-    m_banco->caso.AccodaEstrai(14, 1, 1);
-    m_banco->caso.AccodaEstrai(18, 1, 1);
-    m_banco->caso.AccodaEstrai(2, 0, 1);
-    m_banco->caso.AccodaEstrai(35, 1, 1);
+    Copioni::Form1(m_banco->caso, 1, 1, 1);
     auto *f = qobject_cast<Form1 *>(m_banco->ApriEsercizio(1));
     QVERIFY(f);
     QCOMPARE(f->Image1->StatoImmagine(), RiquadroImmagine::Stato::Mostrata);
@@ -344,16 +336,11 @@ void TestIngrandita::toccoComeClic()
         QCoreApplication::processEvents();
     };
     if (bersaglio == QLatin1String("pulsante")) {
-        m_banco->caso.AccodaEstrai(14, 1, 1);
-        m_banco->caso.AccodaEstrai(18, 1, 1);
-        m_banco->caso.AccodaEstrai(2, 0, 1); // equal parts: «sì» is right
-        m_banco->caso.AccodaEstrai(35, 1, 1);
+        Copioni::Form1(m_banco->caso, 1, 1, 1); // equal parts: «sì» is right
         auto *f = qobject_cast<Form1 *>(m_banco->ApriEsercizio(1));
         QVERIFY(f);
         m_banco->caso.AccodaEstrai(4, 1, 1);
-        m_banco->caso.AccodaEstrai(18, 1, 2);
-        m_banco->caso.AccodaEstrai(2, 0, 0);
-        m_banco->caso.AccodaEstrai(35, 1, 2);
+        Copioni::Form1(m_banco->caso, 2, 0, 2);
         tocca(f->Command1, f->Command1->rect().center());
         QCOMPARE(m_banco->punteggio.ContaEsatti(), 1);
         QVERIFY(Banco::FacciaRide(f));

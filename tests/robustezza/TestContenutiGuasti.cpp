@@ -378,7 +378,7 @@ void TestContenutiGuasti::guasti()
     QFETCH(QString, avviso);
 
     if (QTest::currentDataTag() == QByteArray(SoloSenzaPrivilegi) && ::geteuid() == 0)
-        QSKIP("as root the folder's permissions do not stop reading; lista_figure checks this case as an "
+        QSKIP("as root the folder's permissions do not stop reading; form2_lista_figure checks this case as an "
               "ordinary user");
     QTemporaryDir radice;
     QVERIFY(radice.isValid());

@@ -1,4 +1,5 @@
 #include "Banco.h"
+#include "Copioni.h"
 
 #include "app/FormAvvio.h"
 #include "app/FormMenu.h"
@@ -164,12 +165,9 @@ QWidget *TestCaratteri::Apri(Banco &banco, const QString &schermo)
         return menu && QTest::qWaitForWindowExposed(menu) ? menu : nullptr;
     }
     const int numero = schermo.toInt();
-    banco.caso.AccodaEstrai(14, 1, 1); // the menu's background
     if (numero == 3) {
         // «tre   quarti», short enough to keep the designed size.
-        banco.caso.AccodaEstrai(18, 1, 1);
-        banco.caso.AccodaEstrai(20, 1, 4);
-        banco.caso.AccodaEstrai(4, 1, 3);
+        Copioni::Form3(banco.caso, 3, 4, 1);
     }
     return banco.ApriEsercizio(numero);
 }

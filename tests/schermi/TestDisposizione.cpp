@@ -30,11 +30,7 @@ private:
     std::unique_ptr<Banco> m_banco;
 };
 
-void TestDisposizione::init()
-{
-    m_banco = std::make_unique<Banco>();
-    m_banco->caso.AccodaEstrai(14, 1, 1); // the menu's background
-}
+void TestDisposizione::init() { m_banco = std::make_unique<Banco>(); }
 
 void TestDisposizione::cleanup()
 {

@@ -22,7 +22,11 @@ Banco::Banco(const QString &cartellaContenuti, std::vector<Navigatore::Fabbrica>
 
 Banco::~Banco() { ChiudiTutto(); }
 
-FormEsercizio *Banco::ApriEsercizio(int numero) { return ApriDalMenu(navigatore, numero); }
+FormEsercizio *Banco::ApriEsercizio(int numero)
+{
+    caso.AnteponiEstrai(14, 1, 1); // the menu's background
+    return ApriDalMenu(navigatore, numero);
+}
 
 QPointer<FormEsercizio> Banco::ApriDalMenu(Navigatore &navigatore, int numero)
 {

@@ -39,9 +39,15 @@ public:
 
     // Opens exercise "numero" from a fresh menu (closing the screen open
     // before) and waits until it is entered. The menu takes one draw for its
-    // background before the exercise takes its own. Null when the screen gave
-    // up and went back to the menu.
+    // background before the exercise takes its own: the bench scripts it
+    // (Palette16(1)) ahead of whatever the test has scripted, so a test
+    // scripts only its questions. Null when the screen gave up and went back
+    // to the menu.
     FormEsercizio *ApriEsercizio(int numero);
+
+    // Opens exercise "numero" as ApriEsercizio does, as its own class F.
+    // Null when it did not open as an F.
+    template <class F> F *Apri(int numero) { return qobject_cast<F *>(ApriEsercizio(numero)); }
 
     // The visible top-level screens (message boxes aside).
     static QList<QWidget *> SchermiVisibili();

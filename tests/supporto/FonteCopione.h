@@ -35,6 +35,15 @@ public:
         m_copione.enqueue({k, b, risultato});
     }
 
+    // Like AccodaEstrai, but for a draw that comes before every one scripted
+    // so far: the bench's own draws (the menu's background), which the test's
+    // script does not name.
+    void AnteponiEstrai(int k, int b, int risultato)
+    {
+        AccodaEstrai(k, b, risultato);
+        m_copione.prepend(m_copione.takeLast());
+    }
+
     // The next unscripted draw reads this value of u, whatever its range:
     // for the tests of the draw's own arithmetic.
     void Accoda(double u) { m_grezzi.enqueue(u); }

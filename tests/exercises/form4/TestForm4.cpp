@@ -1,0 +1,493 @@
+#include "Banco.h"
+#include "Copioni.h"
+
+#include "app/FormMenu.h"
+#include "core/Palette16.h"
+#include "core/PaletteSfondi.h"
+#include "exercises/form4/CellaForm4.h"
+#include "exercises/form4/Form4.h"
+#include "frame/CasellaRisposta.h"
+#include "frame/Linea.h"
+#include "frame/Pulsante.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTest>
+
+namespace {
+// What a child does with a box: click into it, select what it holds, type,
+// release Enter. On a disabled box none of it arrives.
+void Scrivi(QLineEdit *casella, const QString &testo)
+{
+    QTest::mouseClick(casella, Qt::LeftButton);
+    QTest::keyClick(casella, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(casella, testo);
+    Banco::Invio(casella);
+}
+
+QList<QGroupBox *> CorniciVisibili(Form4 *f)
+{
+    QList<QGroupBox *> visibili;
+    for (int d = 2; d <= 9; ++d)
+        if (f->Cornice(d)->isVisible())
+            visibili << f->Cornice(d);
+    return visibili;
+}
+
+// The next widget the Tab key can reach after w.
+QWidget *ProssimoTab(QWidget *w)
+{
+    for (QWidget *p = w->nextInFocusChain(); p != w; p = p->nextInFocusChain())
+        if (p->focusPolicy() & Qt::TabFocus)
+            return p;
+    return w;
+}
+
+int CelleColorate(Form4 *f)
+{
+    int n = 0;
+    for (CellaForm4 *c : f->Label4)
+        if (c->Colore() != QColor(Qt::white))
+            ++n;
+    return n;
+}
+}
+
+class TestForm4 : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void entrata();
+    void disegno();
+    void celle_data();
+    void celle();
+    void statiDellaDomanda_data();
+    void statiDellaDomanda();
+    void clicDueVolte();
+    void conferma_data();
+    void conferma();
+    void invioSulPulsante();
+    void nuovaDomanda_data();
+    void nuovaDomanda();
+    void rientro();
+
+private:
+    Form4 *Apri(int n = 2, int d = 3, int sfondo = 1)
+    {
+        Copioni::Form4(m_banco->caso, n, d, sfondo);
+        return m_banco->Apri<Form4>(4);
+    }
+    void VerificaDomandaNuova(Form4 *f, int d);
+    std::unique_ptr<Banco> m_banco;
+};
+
+void TestForm4::init() { m_banco = std::make_unique<Banco>(QStringLiteral("/prog")); }
+
+void TestForm4::cleanup()
+{
+    QVERIFY(m_banco->dialoghi.Inattese.isEmpty());
+    QVERIFY(m_banco->Modali.isEmpty());
+    m_banco.reset();
+}
+
+// A question just drawn: every cell white, only its own figure on show,
+// both boxes empty and closed, the button holding the focus.
+void TestForm4::VerificaDomandaNuova(Form4 *f, int d)
+{
+    QCOMPARE(f->Domanda().Denominatore, std::int16_t(d));
+    QCOMPARE(CorniciVisibili(f), QList<QGroupBox *>{f->Cornice(d)});
+    for (CellaForm4 *c : f->Label4)
+        QCOMPARE(c->Colore(), QColor(Qt::white));
+    QCOMPARE(f->Domanda().Colorati(), std::int16_t(0));
+    QVERIFY(!f->Text1->isEnabled());
+    QVERIFY(!f->Text2->isEnabled());
+    QCOMPARE(f->Text1->text(), QString());
+    QCOMPARE(f->Text2->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), f->Command1);
+}
+
+void TestForm4::entrata()
+{
+    m_banco->punteggio.AggiungiEsatto(); // left over from an earlier screen
+    Form4 *f = Apri(3, 5, 11);
+    QVERIFY(f);
+    QCOMPARE(f->ModoEntrata(), FormEsercizio::Entrata::AllAttivazione);
+    QCOMPARE(f->Label3->text(), QStringLiteral("tre   quinti"));
+    QCOMPARE(f->EtichettaEsatti->text(), QStringLiteral("0"));
+    QCOMPARE(f->EtichettaErrati->text(), QStringLiteral("0"));
+    QCOMPARE(m_banco->punteggio.ContaEsatti(), std::int16_t(0));
+    QCOMPARE(f->centralWidget()->palette().color(QPalette::Window), PaletteSfondi(11));
+    VerificaDomandaNuova(f, 5);
+    QCOMPARE(f->Cornice(5)->objectName(), QStringLiteral("quinti"));
+    QCOMPARE(m_banco->caso.Estrazioni, 4);
+    QVERIFY(m_banco->caso.CopioneFinito());
+}
+
+void TestForm4::disegno()
+{
+    Form4 *f = Apri();
+    QVERIFY(f);
+    const struct
+    {
+        QWidget *w;
+        QRect dove;
+    } posti[] = {
+        {f->Label3, QRect(16, 32, 401, 57)},     {f->Text1, QRect(328, 96, 65, 49)},
+        {f->Text2, QRect(328, 176, 65, 49)},     {f->Line1, QRect(296, 158, 121, 5)},
+        {f->Command1, QRect(296, 256, 113, 49)},
+    };
+    for (const auto &p : posti)
+        QCOMPARE(p.w->geometry(), p.dove);
+
+    QCOMPARE(f->Label3->font().pointSizeF(), 24.0);
+    QVERIFY(f->Label3->font().bold());
+    QCOMPARE(f->Label3->palette().color(QPalette::Window), QColor(Qt::white));
+    QVERIFY(f->Label3->autoFillBackground());
+    QCOMPARE(f->Label3->frameShape(), QFrame::Box);
+    QCOMPARE(f->Label3->alignment(), Qt::AlignCenter);
+    QCOMPARE(f->Label3->textFormat(), Qt::PlainText);
+    for (CasellaRisposta *c : {f->Text1, f->Text2}) {
+        QCOMPARE(c->font().pointSizeF(), 24.0);
+        QVERIFY(c->font().bold());
+        QCOMPARE(c->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+    }
+
+    // The button's caption breaks into lines that stay inside it.
+    QCOMPARE(f->Command1->text(), QStringLiteral("Conferma la parte colorata"));
+    QCOMPARE(f->Command1->font().pointSizeF(), 8.25);
+    QVERIFY(f->Command1->font().bold());
+    QVERIFY(f->Command1->icon().isNull());
+    const QFontMetrics fm(f->Command1->font());
+    const QRect righe = fm.boundingRect(QRect(0, 0, f->Command1->width() - 8, 1000), Qt::TextWordWrap | Qt::AlignCenter,
+                                        f->Command1->text());
+    QVERIFY(righe.height() <= f->Command1->height());
+
+    // The frames: one place, no caption, and the toolkit's own colour
+    // whatever background the window has taken.
+    const QColor predefinito = QApplication::palette().color(QPalette::Window);
+    QVERIFY(f->centralWidget()->palette().color(QPalette::Window) != predefinito);
+    for (int d = 2; d <= 9; ++d) {
+        QGroupBox *c = f->Cornice(d);
+        QCOMPARE(c->parentWidget(), f->centralWidget());
+        QCOMPARE(c->geometry(), QRect(24, 96, 257, 217));
+        QCOMPARE(c->title(), QString());
+        QCOMPARE(c->palette().color(QPalette::Window), predefinito);
+        QVERIFY(c->autoFillBackground());
+    }
+
+    // Only the boxes and the button take the focus, in this order.
+    QCOMPARE(ProssimoTab(f->Text1), f->Text2);
+    QCOMPARE(ProssimoTab(f->Text2), f->Command1);
+    QCOMPARE(ProssimoTab(f->Command1), f->Text1);
+    for (QWidget *w : f->centralWidget()->findChildren<QWidget *>())
+        if (w != f->Text1 && w != f->Text2 && w != f->Command1)
+            QCOMPARE(w->focusPolicy(), Qt::NoFocus);
+}
+
+void TestForm4::celle_data()
+{
+    QTest::addColumn<int>("indice");
+    QTest::addColumn<QString>("cornice");
+    QTest::addColumn<int>("sinistra");
+    QTest::addColumn<int>("alto");
+    QTest::addColumn<int>("lato");
+    // Pixels inside the frame: small cells 57 wide at a 56 pitch, the
+    // halves' cells 89 wide at an 88 pitch, so neighbours share a border line.
+    const struct
+    {
+        int i;
+        const char *c;
+        int x, y, l;
+    } tavola[] = {
+        {0, "terzi", 32, 72, 57},    {1, "terzi", 88, 72, 57},     {2, "terzi", 144, 72, 57},
+        {3, "mezzi", 136, 64, 89},   {4, "mezzi", 48, 64, 89},     {5, "quarti", 56, 48, 57},
+        {6, "quarti", 112, 48, 57},  {7, "quarti", 56, 104, 57},   {8, "quarti", 112, 104, 57},
+        {12, "quinti", 40, 48, 57},  {10, "quinti", 96, 48, 57},   {11, "quinti", 152, 48, 57},
+        {9, "quinti", 72, 104, 57},  {13, "quinti", 128, 104, 57}, {15, "sesti", 40, 48, 57},
+        {17, "sesti", 96, 48, 57},   {16, "sesti", 152, 48, 57},   {18, "sesti", 40, 104, 57},
+        {14, "sesti", 96, 104, 57},  {19, "sesti", 152, 104, 57},  {24, "settimi", 40, 24, 57},
+        {22, "settimi", 96, 24, 57}, {23, "settimi", 152, 24, 57}, {21, "settimi", 40, 80, 57},
+        {25, "settimi", 96, 80, 57}, {20, "settimi", 152, 80, 57}, {26, "settimi", 96, 136, 57},
+        {29, "ottavi", 40, 24, 57},  {31, "ottavi", 96, 24, 57},   {30, "ottavi", 152, 24, 57},
+        {32, "ottavi", 40, 80, 57},  {28, "ottavi", 96, 80, 57},   {33, "ottavi", 152, 80, 57},
+        {27, "ottavi", 72, 136, 57}, {34, "ottavi", 128, 136, 57}, {40, "noni", 40, 24, 57},
+        {38, "noni", 96, 24, 57},    {39, "noni", 152, 24, 57},    {37, "noni", 40, 80, 57},
+        {41, "noni", 96, 80, 57},    {36, "noni", 152, 80, 57},    {42, "noni", 40, 136, 57},
+        {35, "noni", 96, 136, 57},   {43, "noni", 152, 136, 57},
+    };
+    static_assert(sizeof(tavola) / sizeof(tavola[0]) == 44, "one row per cell");
+    for (const auto &r : tavola)
+        QTest::addRow("Label4(%d)", r.i) << r.i << QString::fromLatin1(r.c) << r.x << r.y << r.l;
+}
+
+void TestForm4::celle()
+{
+    QFETCH(int, indice);
+    QFETCH(QString, cornice);
+    QFETCH(int, sinistra);
+    QFETCH(int, alto);
+    QFETCH(int, lato);
+    Form4 *f = Apri();
+    QVERIFY(f);
+    CellaForm4 *c = f->Label4[std::size_t(indice)];
+    QCOMPARE(c->Indice(), indice);
+    QVERIFY(c->parentWidget());
+    QCOMPARE(c->parentWidget()->objectName(), cornice);
+    QCOMPARE(c->geometry(), QRect(sinistra, alto, lato, lato));
+    // Inside its frame, which lies at 24, 96 in the window.
+    QCOMPARE(c->mapTo(f->centralWidget(), QPoint(0, 0)), QPoint(24 + sinistra, 96 + alto));
+    QVERIFY(c->parentWidget()->rect().contains(c->geometry()));
+    QCOMPARE(c->frameShape(), QFrame::Box);
+    QCOMPARE(c->frameShadow(), QFrame::Plain);
+    QCOMPARE(c->lineWidth(), 1);
+    QCOMPARE(c->text(), QString());
+    QVERIFY(c->autoFillBackground());
+    QCOMPARE(c->Colore(), QColor(Qt::white));
+}
+
+void TestForm4::statiDellaDomanda_data()
+{
+    // Each step: event, then the state, the focus and the two counts after it.
+    // Events: cI clicks cell I, K clicks the button, Nx types x in Text1 and
+    // releases Enter, Dx likewise in Text2. States: C colouring, N numerator,
+    // D denominator, B both boxes. Focus: 1 Text1, 2 Text2, K the button.
+    // The question is 2/3: cells 0, 1 and 2.
+    QTest::addColumn<QString>("passi");
+    QTest::newRow("confirm with no cells") << "K C K 0 1";
+    QTest::newRow("too few") << "c0 C K 0 0 | K C K 0 1";
+    QTest::newRow("too many") << "c0 C K 0 0 | c1 C K 0 0 | c2 C K 0 0 | K C K 0 1";
+    QTest::newRow("boxes closed before the confirmation")
+        << "N2 C K 0 0 | D3 C K 0 0 | c1 C K 0 0 | c2 C K 0 0 | N2 C K 0 0 | K N 1 0 0";
+    QTest::newRow("the whole question with wrong answers on the way")
+        << "c0 C K 0 0 | c2 C K 0 0 | K N 1 0 0 | N3 N 1 0 1 | N2 D 2 0 1 | D2 D 2 0 2 | D3 C K 1 2";
+    QTest::newRow("confirmed again while the numerator is asked")
+        << "c0 C K 0 0 | c1 C K 0 0 | K N 1 0 0 | K N 1 0 0 | N2 D 2 0 0";
+    QTest::newRow("wrong count after the numerator box opened")
+        << "c0 C K 0 0 | c1 C K 0 0 | K N 1 0 0 | c2 N 1 0 0 | K N K 0 1 | N2 D 2 0 1 | D3 C K 1 1";
+    QTest::newRow("cells changed after the confirmation")
+        << "c0 C K 0 0 | c1 C K 0 0 | K N 1 0 0 | c0 N 1 0 0 | N2 D 2 0 0 | c2 D 2 0 0 | c1 D 2 0 0 | D3 C K 1 0";
+    QTest::newRow("numerator box closed while the denominator is asked")
+        << "c0 C K 0 0 | c1 C K 0 0 | K N 1 0 0 | N2 D 2 0 0 | N2 D 2 0 0 | D3 C K 1 0";
+    QTest::newRow("second confirmation while the denominator is asked")
+        << "c0 C K 0 0 | c1 C K 0 0 | K N 1 0 0 | N2 D 2 0 0 | K B 1 0 0 | N2 D 2 0 0 | K B 1 0 0 | D3 C K 1 0";
+    QTest::newRow("both boxes: wrong answers in either, then the denominator")
+        << "c0 C K 0 0 | c1 C K 0 0 | K N 1 0 0 | N2 D 2 0 0 | K B 1 0 0 | N1 B 1 0 1 | D1 B 2 0 2"
+           " | c2 B 2 0 2 | K B K 0 3 | c2 B K 0 3 | K B 1 0 3 | D3 C K 1 3";
+    QTest::newRow("wrong count in the denominator state")
+        << "c0 C K 0 0 | c1 C K 0 0 | K N 1 0 0 | N2 D 2 0 0 | c0 D 2 0 0 | K D K 0 1 | D3 C K 1 1";
+}
+
+void TestForm4::statiDellaDomanda()
+{
+    QFETCH(QString, passi);
+    Form4 *f = Apri(2, 3);
+    QVERIFY(f);
+    const QMap<QChar, RispostaFrazione::Stato> stati = {
+        {'C', RispostaFrazione::Stato::Chiusa},
+        {'N', RispostaFrazione::Stato::AttesaNumeratore},
+        {'D', RispostaFrazione::Stato::AttesaDenominatore},
+        {'B', RispostaFrazione::Stato::EntrambeCaselle},
+    };
+    const QMap<QChar, QWidget *> fuochi = {{'1', f->Text1}, {'2', f->Text2}, {'K', f->Command1}};
+    // What each box should show: what was last typed into it while it was open.
+    QString testo1, testo2;
+    int passo = 0;
+    for (const QString &p : passi.split(QLatin1Char('|'))) {
+        ++passo;
+        const QStringList t = p.trimmed().split(QLatin1Char(' '));
+        QCOMPARE(t.size(), 5);
+        const QString evento = t[0];
+        const int esattiPrima = m_banco->punteggio.ContaEsatti();
+        switch (evento[0].toLatin1()) {
+        case 'c':
+            QTest::mouseClick(f->Label4[std::size_t(evento.mid(1).toInt())], Qt::LeftButton);
+            break;
+        case 'K':
+            QTest::mouseClick(f->Command1, Qt::LeftButton);
+            break;
+        case 'N':
+            if (f->Text1->isEnabled())
+                testo1 = evento.mid(1);
+            Scrivi(f->Text1, evento.mid(1));
+            break;
+        case 'D':
+            if (f->Text2->isEnabled())
+                testo2 = evento.mid(1);
+            Scrivi(f->Text2, evento.mid(1));
+            break;
+        default:
+            QFAIL("unknown event");
+        }
+        if (m_banco->punteggio.ContaEsatti() != esattiPrima)
+            testo1 = testo2 = QString();
+        const QByteArray dove = QStringLiteral("step %1 (%2)").arg(passo).arg(p.trimmed()).toUtf8();
+        const RispostaFrazione::Stato stato = stati.value(t[1][0]);
+        QVERIFY2(f->Domanda().Risposta().StatoRisposta() == stato, dove);
+        const bool aperto1 = stato == RispostaFrazione::Stato::AttesaNumeratore
+                             || stato == RispostaFrazione::Stato::EntrambeCaselle;
+        const bool aperto2 = stato == RispostaFrazione::Stato::AttesaDenominatore
+                             || stato == RispostaFrazione::Stato::EntrambeCaselle;
+        QVERIFY2(f->Text1->isEnabled() == aperto1, dove);
+        QVERIFY2(f->Text2->isEnabled() == aperto2, dove);
+        QVERIFY2(f->Text1->text() == testo1, dove);
+        QVERIFY2(f->Text2->text() == testo2, dove);
+        QVERIFY2(QApplication::focusWidget() == fuochi.value(t[2][0]), dove);
+        QVERIFY2(m_banco->punteggio.ContaEsatti() == t[3].toInt(), dove);
+        QVERIFY2(m_banco->punteggio.ContaErrati() == t[4].toInt(), dove);
+        QVERIFY2(f->EtichettaErrati->text()
+                     == (t[4] == QLatin1String("0") ? QStringLiteral("0") : QLatin1Char(' ') + t[4]),
+                 dove);
+        // The count always matches the cells on show.
+        QVERIFY2(CelleColorate(f) == f->Domanda().Colorati(), dove);
+        QCOMPARE(CorniciVisibili(f).size(), 1);
+    }
+}
+
+void TestForm4::clicDueVolte()
+{
+    Form4 *f = Apri(1, 4);
+    QVERIFY(f);
+    QCOMPARE(f->Label3->text(), QStringLiteral("un  quarto"));
+    CellaForm4 *cella = f->Label4[7];
+    m_banco->caso.AccodaEstrai(6, 1, 4);
+    m_banco->caso.AccodaEstrai(6, 1, 2);
+    QTest::mouseClick(cella, Qt::LeftButton);
+    QCOMPARE(cella->Colore(), Palette16(4));
+    QCOMPARE(f->Domanda().Colorati(), std::int16_t(1));
+    QTest::mouseClick(cella, Qt::LeftButton);
+    QCOMPARE(cella->Colore(), QColor(Qt::white));
+    QCOMPARE(f->Domanda().Colorati(), std::int16_t(0));
+    // Colouring again takes a colour drawn anew.
+    QTest::mouseClick(cella, Qt::LeftButton);
+    QCOMPARE(cella->Colore(), Palette16(2));
+    QCOMPARE(f->Domanda().Colorati(), std::int16_t(1));
+    QVERIFY(m_banco->caso.CopioneFinito());
+    // Clicks play nothing and count nothing; the boxes stay closed.
+    QVERIFY(m_banco->riproduttore.Suonati.isEmpty());
+    QCOMPARE(f->EtichettaErrati->text(), QStringLiteral("0"));
+    QVERIFY(!f->Text1->isEnabled());
+    // A press dragged off the cell is no click.
+    QTest::mousePress(cella, Qt::LeftButton);
+    QTest::mouseRelease(f->Label4[8], Qt::LeftButton);
+    QCOMPARE(f->Domanda().Colorati(), std::int16_t(1));
+}
+
+void TestForm4::conferma_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("d");
+    QTest::addColumn<QList<int>>("clic");
+    QTest::addColumn<bool>("accettata");
+    QTest::newRow("none") << 3 << 5 << QList<int>{} << false;
+    QTest::newRow("too few") << 3 << 5 << QList<int>{9, 13} << false;
+    QTest::newRow("too many") << 3 << 5 << QList<int>{9, 10, 11, 12} << false;
+    QTest::newRow("enough, not side by side") << 3 << 5 << QList<int>{12, 11, 9} << true;
+    QTest::newRow("one cleared again") << 3 << 5 << QList<int>{9, 10, 11, 10} << false;
+    QTest::newRow("cleared and coloured again") << 3 << 5 << QList<int>{9, 10, 11, 10, 13} << true;
+    QTest::newRow("un mezzo, either half") << 1 << 2 << QList<int>{3} << true;
+    QTest::newRow("due mezzi, only one") << 2 << 2 << QList<int>{4} << false;
+    QTest::newRow("nove noni, all") << 9 << 9 << QList<int>{35, 36, 37, 38, 39, 40, 41, 42, 43} << true;
+    QTest::newRow("nove noni, one short") << 9 << 9 << QList<int>{35, 36, 37, 38, 39, 40, 41, 42} << false;
+    QTest::newRow("un settimo, the cell below") << 1 << 7 << QList<int>{26} << true;
+}
+
+void TestForm4::conferma()
+{
+    QFETCH(int, n);
+    QFETCH(int, d);
+    QFETCH(QList<int>, clic);
+    QFETCH(bool, accettata);
+    Form4 *f = Apri(n, d);
+    QVERIFY(f);
+    for (int i : clic)
+        QTest::mouseClick(f->Label4[std::size_t(i)], Qt::LeftButton);
+    QList<QColor> prima;
+    for (CellaForm4 *c : f->Label4)
+        prima << c->Colore();
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    QCOMPARE(f->Text1->isEnabled(), accettata);
+    QVERIFY(!f->Text2->isEnabled());
+    QCOMPARE(f->EtichettaErrati->text(), accettata ? QStringLiteral("0") : QStringLiteral(" 1"));
+    QCOMPARE(m_banco->riproduttore.Suonati, accettata ? QStringList() : QStringList{"/prog/suoni/no.wav"});
+    QCOMPARE(QApplication::focusWidget(), accettata ? static_cast<QWidget *>(f->Text1) : f->Command1);
+    // Either way the cells keep their colours.
+    for (int i = 0; i < 44; ++i)
+        QCOMPARE(f->Label4[std::size_t(i)]->Colore(), prima[i]);
+}
+
+void TestForm4::invioSulPulsante()
+{
+    Form4 *f = Apri(1, 2);
+    QVERIFY(f);
+    QTest::mouseClick(f->Label4[4], Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), f->Command1);
+    // Enter pressed on the button confirms; its release, now in the
+    // numerator box, must not answer there too.
+    QTest::keyPress(static_cast<QWidget *>(nullptr), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), f->Text1);
+    QTest::keyRelease(static_cast<QWidget *>(nullptr), Qt::Key_Return);
+    QCOMPARE(f->EtichettaErrati->text(), QStringLiteral("0"));
+    QVERIFY(f->Text1->isEnabled());
+    QVERIFY(m_banco->riproduttore.Suonati.isEmpty());
+}
+
+void TestForm4::nuovaDomanda_data()
+{
+    QTest::addColumn<int>("d");
+    QTest::addColumn<int>("nuovoN");
+    QTest::addColumn<int>("nuovoD");
+    QTest::addColumn<QString>("nome");
+    QTest::newRow("the same figure again") << 4 << 1 << 4 << "un  quarto";
+    QTest::newRow("another figure") << 4 << 2 << 2 << "due   mezzi";
+    QTest::newRow("noni after quarti") << 4 << 8 << 9 << "otto   noni";
+}
+
+void TestForm4::nuovaDomanda()
+{
+    QFETCH(int, d);
+    QFETCH(int, nuovoN);
+    QFETCH(int, nuovoD);
+    QFETCH(QString, nome);
+    Form4 *f = Apri(3, d);
+    QVERIFY(f);
+    for (int i : {5, 6, 8})
+        QTest::mouseClick(f->Label4[std::size_t(i)], Qt::LeftButton);
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    Scrivi(f->Text1, QStringLiteral("3"));
+    m_banco->caso.AccodaEstrai(4, 1, 4);
+    Copioni::Form4(m_banco->caso, nuovoN, nuovoD, 16);
+    Scrivi(f->Text2, QString::number(d));
+    QVERIFY(Banco::FacciaRide(f));
+    QCOMPARE(f->EtichettaEsatti->text(), QStringLiteral(" 1"));
+    QCOMPARE(m_banco->riproduttore.Suonati, QStringList{"/prog/suoni/si4.wav"});
+    QCOMPARE(f->Label3->text(), nome);
+    QCOMPARE(f->centralWidget()->palette().color(QPalette::Window), PaletteSfondi(16));
+    QVERIFY(m_banco->caso.CopioneFinito());
+    VerificaDomandaNuova(f, nuovoD);
+    QCOMPARE(f->Domanda().Risposta().StatoRisposta(), RispostaFrazione::Stato::Chiusa);
+}
+
+void TestForm4::rientro()
+{
+    Form4 *f = Apri(2, 3);
+    QVERIFY(f);
+    QTest::mouseClick(f->Label4[0], Qt::LeftButton);
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    QCOMPARE(f->EtichettaErrati->text(), QStringLiteral(" 1"));
+    m_banco->dialoghi.Rispondi(true);
+    QPointer<Form4> vecchio(f);
+    f->mnuesci->trigger();
+    QVERIFY(qobject_cast<FormMenu *>(m_banco->navigatore.SchermoAperto()));
+    QTRY_VERIFY(!vecchio);
+    Form4 *nuovo = Apri(2, 3);
+    QVERIFY(nuovo);
+    QCOMPARE(nuovo->EtichettaEsatti->text(), QStringLiteral("0"));
+    QCOMPARE(nuovo->EtichettaErrati->text(), QStringLiteral("0"));
+    VerificaDomandaNuova(nuovo, 3);
+}
+
+QTEST_MAIN(TestForm4)
+#include "TestForm4.moc"

@@ -1,0 +1,138 @@
+#include "Banco.h"
+#include "Copioni.h"
+
+#include "exercises/form5/Form5.h"
+#include "frame/CasellaRisposta.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QTest>
+#include <functional>
+
+namespace {
+// One log for the random source and the sound player: every seeding, draw
+// and sound, each with what the screen shows at that moment.
+struct Registro
+{
+    std::function<QString()> Foto;
+    QStringList righe;
+    void Nota(const QString &cosa) { righe << cosa + QStringLiteral(" | ") + (Foto ? Foto() : QString()); }
+};
+}
+
+// The shared flow as a child meets it in a window: what the screen shows at
+// the moment each sound is asked for and each draw is taken.
+class TestFlussoFinestra : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void entrata();
+    void risposte_data();
+    void risposte();
+
+private:
+    Form5 *Apri();
+
+    // The faces, the two captions, the answer box and the question.
+    QString Foto() const
+    {
+        auto *f = qobject_cast<Form5 *>(m_banco->navigatore.SchermoAperto());
+        if (!f)
+            return QStringLiteral("fuori");
+        const QString faccia = Banco::FacciaRide(f)     ? QStringLiteral("ride")
+                               : Banco::FacciaTriste(f) ? QStringLiteral("triste")
+                                                        : QStringLiteral("?");
+        return QStringLiteral("%1 «%2» «%3» | «%4» «%5»")
+            .arg(faccia, f->EtichettaEsatti->text(), f->EtichettaErrati->text(), f->Text1->text(), f->Label3->text());
+    }
+
+    Registro m_registro;
+    std::unique_ptr<Banco> m_banco;
+};
+
+void TestFlussoFinestra::init()
+{
+    m_registro = Registro();
+    m_registro.Foto = [this] { return Foto(); };
+    m_banco = std::make_unique<Banco>(QStringLiteral("/prog"));
+    // The bench's scripted source and recording player, telling the log of
+    // each draw, seeding and sound.
+    m_banco->caso.Osservatore = [this](const QString &cosa) { m_registro.Nota(cosa); };
+    m_banco->riproduttore.Osservatore = [this](const QString &percorso) {
+        m_registro.Nota(QStringLiteral("suono ") + QFileInfo(percorso).fileName());
+    };
+}
+
+void TestFlussoFinestra::cleanup()
+{
+    Banco::ChiudiTutto();
+    QVERIFY(m_banco->Modali.isEmpty());
+    QVERIFY(m_banco->dialoghi.Inattese.isEmpty());
+    m_banco.reset();
+}
+
+Form5 *TestFlussoFinestra::Apri()
+{
+    Copioni::Form5(m_banco->caso, 3, 5, 8); // 3/5 di 40
+    return m_banco->Apri<Form5>(5);
+}
+
+void TestFlussoFinestra::entrata()
+{
+    Form5 *f = Apri();
+    QVERIFY(f);
+    // The captions read "0" before the first question; the question seeds
+    // before its draws, and its caption comes after them.
+    const QString prima = QStringLiteral("triste «0» «0» | «» «»");
+    const QStringList atteso = {"estrazione | fuori", "seme | " + prima, "estrazione | " + prima,
+                                "estrazione | " + prima, "estrazione | " + prima};
+    QCOMPARE(m_registro.righe, atteso);
+    QCOMPARE(f->Label3->text(), QStringLiteral("3/5 di 40 = "));
+}
+
+void TestFlussoFinestra::risposte_data()
+{
+    // The answers typed one after the other; the log is that of the last.
+    QTest::addColumn<QStringList>("risposte");
+    QTest::addColumn<QStringList>("atteso");
+    const QString domanda = QStringLiteral("«3/5 di 40 = »");
+
+    // Right: the success sound's draw and the sound with the new count on
+    // show; then the seed, the box emptied, the three draws, the new caption.
+    const QString esatta = "ride « 1» «0» | «24» " + domanda;
+    const QString vuota = "ride « 1» «0» | «» " + domanda;
+    QTest::newRow("right") << QStringList{"24"} << QStringList{"estrazione | " + esatta, "suono si2.wav | " + esatta,
+                                                               "seme | " + esatta,       "estrazione | " + vuota,
+                                                               "estrazione | " + vuota,  "estrazione | " + vuota};
+    // Wrong: the sound comes before the caption is written, after the sad face.
+    QTest::newRow("wrong") << QStringList{"25"} << QStringList{"suono no.wav | triste «0» «0» | «25» " + domanda};
+    QTest::newRow("second wrong") << QStringList{"25", "23"}
+                                  << QStringList{"suono no.wav | triste «0» « 1» | «23» " + domanda};
+}
+
+void TestFlussoFinestra::risposte()
+{
+    QFETCH(QStringList, risposte);
+    QFETCH(QStringList, atteso);
+    Form5 *f = Apri();
+    QVERIFY(f);
+    for (const QString &r : risposte) {
+        m_registro.righe.clear();
+        if (r == QLatin1String("24")) {
+            m_banco->caso.AccodaEstrai(4, 1, 2);    // the success sound
+            Copioni::Form5(m_banco->caso, 2, 3, 4); // 2/3 di 12
+        }
+        Banco::Scrivi(f->Text1, r);
+    }
+    QCOMPARE(m_registro.righe, atteso);
+    QVERIFY(m_banco->caso.CopioneFinito());
+    if (risposte.last() == QLatin1String("24"))
+        QCOMPARE(f->Label3->text(), QStringLiteral("2/3 di 12 = "));
+    else
+        QCOMPARE(f->EtichettaErrati->text(), QLatin1Char(' ') + QString::number(risposte.size()));
+}
+
+QTEST_MAIN(TestFlussoFinestra)
+#include "TestFlussoFinestra.moc"
