@@ -8,7 +8,7 @@
 #   FUZZ_SECONDI: seconds per target (default 60)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/prepara.sh
+bash tools/prepara.sh --test
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 

@@ -12,7 +12,7 @@
 # scanned as roots; the program's own memory is never held only there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/prepara.sh
+bash tools/prepara.sh --test
 cmake --preset asan >/dev/null
 cmake --build --preset asan
 registro=build/asan/ctest-sanitizers.log

@@ -3,7 +3,7 @@
 # suite headless.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/prepara.sh
+bash tools/prepara.sh --test
 cmake --preset default >/dev/null
 cmake --build --preset default
 ctest --preset default "$@"
