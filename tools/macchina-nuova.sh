@@ -32,6 +32,7 @@ set -euo pipefail
 
 uso() { sed -n '/^#   sudo bash/,/^# Environment/p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
 
+argomenti=("$@")
 cartella=""
 insieme=0
 con_ci=1
@@ -62,7 +63,7 @@ fi
 # script ends they go with it. The trap unmounts them anyway, so that the
 # root can be removed.
 if [ -z "${MACCHINA_SPAZIO_PROPRIO:-}" ]; then
-  exec env MACCHINA_SPAZIO_PROPRIO=1 unshare --mount --propagation private -- bash "$0" "$@"
+  exec env MACCHINA_SPAZIO_PROPRIO=1 unshare --mount --propagation private -- bash "$0" "${argomenti[@]}"
 fi
 
 commit="$(git -C "$sorgente" rev-parse --verify "$ref^{commit}")"
@@ -222,7 +223,7 @@ dentro() {
     XDG_RUNTIME_DIR="/run/user/$id")
   [ -n "${CMAKE_BUILD_PARALLEL_LEVEL:-}" ] && ambiente+=(CMAKE_BUILD_PARALLEL_LEVEL="$CMAKE_BUILD_PARALLEL_LEVEL")
   [ -n "${CTEST_PARALLEL_LEVEL:-}" ] && ambiente+=(CTEST_PARALLEL_LEVEL="$CTEST_PARALLEL_LEVEL")
-  [ -n "${DISPLAY_NUOVA:-}" ] && ambiente+=(DISPLAY="$DISPLAY_NUOVA")
+  [ -n "${sul_display:-}" ] && ambiente+=(DISPLAY="$DISPLAY_NUOVA")
   chroot "$radice" runuser -u "$utente" -- env -i "${ambiente[@]}" bash -c "cd && $*" </dev/null
 }
 
@@ -247,7 +248,7 @@ avvia_xvfb() {
 # size, and ends the program.
 finestra() {
   local utente="$1" comando="$2" limite="${MACCHINA_LIMITE_AVVIO:-1800}" id="" t=0
-  dentro "$utente" "exec $comando" &
+  sul_display=1 dentro "$utente" "exec $comando" &
   local pid=$!
   while [ -z "$id" ] && [ "$t" -lt "$limite" ] && kill -0 "$pid" 2>/dev/null; do
     sleep 2
@@ -272,11 +273,13 @@ finestra() {
   sleep 1
   local rimasti=""
   for p in $figli; do kill -0 "$p" 2>/dev/null && rimasti+=" $p"; done
+  # shellcheck disable=SC2086
   [ -z "$rimasti" ] || { echo "still running after TERM:$rimasti"; kill -KILL $rimasti; return 1; }
 }
 
 discendenti() { # PID: its children, theirs, and so on
   local c
+  # shellcheck disable=SC2013
   for c in $(cat /proc/"$1"/task/*/children 2>/dev/null); do
     echo "$c"
     discendenti "$c"
