@@ -194,13 +194,18 @@ monta() {
   ln -s /proc/self/fd/2 "$radice/dev/stderr"
 }
 
-# The commit, in a bare repository inside the root that every user may read;
-# each clone below is made from it with the root's own git.
+# The commit, as a git bundle inside the root that every user may read;
+# each clone below is made from it with the root's own git. (A repository
+# owned by root would be refused to the other user as of dubious ownership.)
 deposito() {
-  git init -q --bare "$radice/srv/le-spartelle.git"
-  git -C "$sorgente" push -q "$radice/srv/le-spartelle.git" "$commit:refs/heads/main"
-  git -C "$radice/srv/le-spartelle.git" symbolic-ref HEAD refs/heads/main
-  chmod -R a+rX "$radice/srv/le-spartelle.git"
+  local nudo="$cartella/deposito.git"
+  git init -q --bare "$nudo"
+  git -C "$sorgente" push -q "$nudo" "$commit:refs/heads/main"
+  git -C "$nudo" symbolic-ref HEAD refs/heads/main
+  mkdir -p "$radice/srv"
+  git -C "$nudo" bundle create "$radice/srv/le-spartelle.bundle" HEAD main
+  rm -rf "$nudo"
+  chmod a+r "$radice/srv/le-spartelle.bundle"
   # A fresh user, no sudo (the root has none at all), with the runtime
   # folder a login gives it.
   chroot "$radice" useradd --create-home --shell /bin/bash allievo
@@ -228,7 +233,7 @@ dentro() {
 }
 
 clona() { # USER FOLDER
-  dentro "$1" "git clone -q /srv/le-spartelle.git $2 && git -C $2 log -1 --format='%h %s'"
+  dentro "$1" "git clone -q /srv/le-spartelle.bundle $2 && git -C $2 log -1 --format='%h %s'"
 }
 
 # A display of its own on the host, reached from the root through the
@@ -243,12 +248,12 @@ avvia_xvfb() {
   DISPLAY_NUOVA=":$(cat "$numero")"
 }
 
-# finestra USER COMMAND: runs COMMAND (it starts the program and would not
-# return) on the display, waits for the title window to be mapped, shows its
+# finestra USER COMMAND: runs COMMAND (it ends by exec'ing the program, which
+# would not return) on the display, waits for the title window to be mapped, shows its
 # size, and ends the program.
 finestra() {
   local utente="$1" comando="$2" limite="${MACCHINA_LIMITE_AVVIO:-1800}" id="" t=0
-  sul_display=1 dentro "$utente" "exec $comando" &
+  sul_display=1 dentro "$utente" "$comando" &
   local pid=$!
   while [ -z "$id" ] && [ "$t" -lt "$limite" ] && kill -0 "$pid" 2>/dev/null; do
     sleep 2
@@ -263,16 +268,21 @@ finestra() {
   fi
   echo "title window after ${t}s:"
   DISPLAY="$DISPLAY_NUOVA" xwininfo -id "$id" | grep -E 'Window id|Absolute|Width|Height|Map State'
-  # The program is what the command became (run.sh execs it), a child of
-  # runuser: it is ended by its own process id, and so is anything it left.
-  local figli
-  figli="$(discendenti "$pid")"
-  # shellcheck disable=SC2086
-  [ -z "$figli" ] || kill -TERM $figli 2>/dev/null || true
+  # The program is what the command became (run.sh execs it), the last of
+  # the chain chroot, runuser, bash: it is ended by its own process id, and
+  # runuser then ends as it would after the program's own exit.
+  local tutti foglie=() p
+  tutti="$(discendenti "$pid")"
+  for p in $tutti; do
+    [ -n "$(cat /proc/"$p"/task/*/children 2>/dev/null)" ] || foglie+=("$p")
+  done
+  echo "ending ${foglie[*]:-nothing}: $(for p in "${foglie[@]}"; do cat /proc/"$p"/comm 2>/dev/null; done | tr '\n' ' ')"
+  [ ${#foglie[@]} -eq 0 ] || kill -TERM "${foglie[@]}" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
-  sleep 1
   local rimasti=""
-  for p in $figli; do kill -0 "$p" 2>/dev/null && rimasti+=" $p"; done
+  for p in $tutti; do
+    if [ -e /proc/"$p" ] && ! grep -q '^[^)]*) Z' /proc/"$p"/stat 2>/dev/null; then rimasti+=" $p"; fi
+  done
   # shellcheck disable=SC2086
   [ -z "$rimasti" ] || { echo "still running after TERM:$rimasti"; kill -KILL $rimasti; return 1; }
 }
@@ -289,20 +299,22 @@ discendenti() { # PID: its children, theirs, and so on
 # The README's teachers' section, word for word, on a machine that has had
 # nothing installed yet; then the package is installed, started and purged.
 insegnanti() {
-  clona root insegnanti
+  local esito=0
+  clona root insegnanti || return 1
   dentro root "cd insegnanti && time bash tools/prepara.sh && time cmake --preset default >/dev/null \
     && time cmake --build --preset default --target spartelle_pacchetto \
-    && (cd build/default && time cpack -G DEB) && ls -l build/default/pacchetto/"
-  dentro root "apt-get install -y -qq ./insegnanti/build/default/pacchetto/le-spartelle_*.deb"
-  finestra root le-spartelle
-  dentro root "apt-get purge -y -qq le-spartelle && ! dpkg -s le-spartelle >/dev/null 2>&1"
+    && (cd build/default && time cpack -G DEB) && ls -l build/default/pacchetto/" || return 1
+  dentro root "apt-get install -y -qq ./insegnanti/build/default/pacchetto/le-spartelle_*.deb" || return 1
+  finestra root "exec le-spartelle" || esito=1
+  dentro root "apt-get purge -y -qq le-spartelle && ! dpkg -s le-spartelle >/dev/null 2>&1" || esito=1
+  return "$esito"
 }
 
 esegui_ci() {
   clona root ci && dentro root "cd ci && CI=true bash .ci/run"
 }
 
-utente_run() { clona allievo le-spartelle && finestra allievo "cd le-spartelle && bash tools/run.sh"; }
+utente_run() { clona allievo le-spartelle && finestra allievo "cd le-spartelle && exec bash tools/run.sh"; }
 utente_test() { dentro allievo "cd le-spartelle && bash tools/test.sh"; }
 
 fase base crea_radice || exit 1
@@ -311,7 +323,7 @@ fase deposito deposito || exit 1
 avvia_xvfb
 fase insegnanti insegnanti || true
 fase root_clone clona root le-spartelle || exit 1
-fase root_run finestra root "cd le-spartelle && bash tools/run.sh" || true
+fase root_run finestra root "cd le-spartelle && exec bash tools/run.sh" || true
 
 if [ "$insieme" -eq 0 ]; then
   fase root_test dentro root "cd le-spartelle && bash tools/test.sh" || true
