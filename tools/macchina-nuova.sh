@@ -23,6 +23,8 @@
 #                    suite, the new user's stages and .ci/run at the same time:
 #                    much shorter, much heavier on the machine
 #   --senza-ci       leave out .ci/run
+#   --salta A,B      leave out the stages so named (as the summary names them;
+#                    the user's stages still need root's test packages)
 #   --tieni          keep the root afterwards (it is always kept when a stage
 #                    failed, to look into)
 # Environment: CMAKE_BUILD_PARALLEL_LEVEL and CTEST_PARALLEL_LEVEL, when set,
@@ -30,12 +32,13 @@
 # (seconds, default 1800) bounds tools/run.sh, build included.
 set -euo pipefail
 
-uso() { sed -n '/^#   sudo bash/,/^# Environment/p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
+uso() { sed -n '/^#   sudo bash/,/^set -euo/p' "$0" | grep '^#' | sed 's/^# \{0,1\}//' >&2; exit 2; }
 
 argomenti=("$@")
 cartella=""
 insieme=0
 con_ci=1
+salta=","
 tieni=0
 posizionali=()
 while [ $# -gt 0 ]; do
@@ -43,6 +46,7 @@ while [ $# -gt 0 ]; do
     --cartella) [ $# -ge 2 ] || uso; cartella="$2"; shift 2 ;;
     --insieme) insieme=1; shift ;;
     --senza-ci) con_ci=0; shift ;;
+    --salta) [ $# -ge 2 ] || uso; salta=",$2,"; shift 2 ;;
     --tieni) tieni=1; shift ;;
     -h | --help) uso ;;
     -*) echo "unknown option $1" >&2; uso ;;
@@ -118,6 +122,11 @@ trap 'exit 130' INT TERM
 fase() {
   local nome="$1"; shift
   local log="$registri/$nome.log" t0 t1 stato=0
+  if [[ "$salta" == *",$nome,"* ]]; then
+    banner "skip   $nome"
+    printf '%-22s skipped\n' "$nome" >>"$riepilogo"
+    return 0
+  fi
   t0=$(date +%s)
   banner "start  $nome"
   "$@" >"$log" 2>&1 || stato=$?
