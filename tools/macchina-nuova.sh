@@ -104,7 +104,9 @@ fine() {
   done
   banner "summary (whole run $(durata $(($(date +%s) - inizio))))"
   cat "$riepilogo"
-  if [ "$fallite" -eq 0 ] && [ "$stato" -eq 0 ] && [ "$tieni" -eq 0 ]; then
+  # Nothing is removed while anything is still mounted inside the root.
+  if [ "$fallite" -eq 0 ] && [ "$stato" -eq 0 ] && [ "$tieni" -eq 0 ] \
+     && ! awk '{print $5}' /proc/self/mountinfo | grep -q "^$radice/"; then
     rm -rf "$radice"
     echo "root removed; logs in $registri"
   else
