@@ -187,6 +187,21 @@ void ServerSuono::Ferma()
     m_bus.clear();
 }
 
+void ServerSuono::Congela()
+{
+    // The process that serves the PulseAudio socket.
+    for (const auto &p : m_processi)
+        if (p->program() == QLatin1String("pulseaudio") || p->program() == QLatin1String("pipewire-pulse"))
+            ::kill(pid_t(p->processId()), SIGSTOP);
+}
+
+void ServerSuono::Scongela()
+{
+    for (const auto &p : m_processi)
+        if (p->program() == QLatin1String("pulseaudio") || p->program() == QLatin1String("pipewire-pulse"))
+            ::kill(pid_t(p->processId()), SIGCONT);
+}
+
 QStringList ServerSuono::Flussi() const
 {
     QStringList indici;
