@@ -25,6 +25,7 @@ pacchetti_test=(
   pipewire pipewire-pulse wireplumber
   desktop-file-utils appstream
   libxcb1-dev libxcb-damage0-dev
+  libx11-dev              # XKB's detectable key repeat, asked of the X server
   clang libclang-rt-dev clang-format
   reuse lintian man-db    # the licence and package checks
 )
