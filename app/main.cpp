@@ -1,5 +1,4 @@
 #include "app/AvvioIngrandito.h"
-#include "app/Navigatore.h"
 #include "app/Programma.h"
 #include "app/RigaComando.h"
 

@@ -1,10 +1,8 @@
 // The sound module's one entry point, looked up by name when the program
 // loads the module (see RiproduttoreDifferito).
+#include "suono/RiproduttoreVero.h"
 #if defined(SPARTELLE_SUONO_CANBERRA)
-#include "suono/RiproduttoreCanberra.h"
 #include "suono/RiproduttoreInDisparte.h"
-#else
-#include "suono/RiproduttoreQt.h"
 #endif
 
 #include <QStringList>
@@ -14,8 +12,8 @@ extern "C" Q_DECL_EXPORT RiproduttoreSuoni *CreaRiproduttore(const QStringList &
 #if defined(SPARTELLE_SUONO_CANBERRA)
     // libcanberra waits for the server's reply: on a thread of its own, so
     // that a server that does not answer never holds the screen.
-    return new RiproduttoreInDisparte([percorsi] { return std::make_unique<RiproduttoreCanberra>(percorsi); });
+    return new RiproduttoreInDisparte([percorsi] { return std::make_unique<RiproduttoreVero>(percorsi); });
 #else
-    return new RiproduttoreQt(percorsi);
+    return new RiproduttoreVero(percorsi);
 #endif
 }
