@@ -8,7 +8,7 @@
 #   FUZZ_SECONDI: seconds per target (default 60)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/prepara.sh
+bash tools/prepara.sh --test
 # Under CI (.ci/run sets CI) compiler warnings are errors, as in the ci preset.
 errori=OFF; case "${CI:-}" in "" | 0 | false | FALSE | no | NO | off | OFF) ;; *) errori=ON ;; esac
 cmake --preset fuzz -DCMAKE_COMPILE_WARNING_AS_ERROR="$errori"

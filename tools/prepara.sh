@@ -1,25 +1,44 @@
 #!/usr/bin/env bash
-# Installs what building and running the program needs on Debian or Ubuntu,
-# only the packages that are missing, through sudo when not root. When
-# nothing is missing it changes nothing and needs no sudo.
+# Installs what is missing on Debian or Ubuntu, only the packages that are
+# missing, through sudo when not root. When nothing is missing it changes
+# nothing and needs no sudo.
+#   bash tools/prepara.sh          what building, packaging and running the program needs
+#   bash tools/prepara.sh --test   that, and what the test suite, the sanitizer
+#                                  and fuzzing runs and the benchmarks need besides
 set -euo pipefail
 
 pacchetti=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev
+  libxkbcommon-dev        # looked for by Qt's CMake files; without it configuring says "Could NOT find XKB"
   qt6-translations-l10n fonts-liberation
+  libcanberra-dev libcanberra-pulse
+  dpkg-dev file           # cpack's .deb and the libraries it depends on
+)
+
+# Only the tests need these: a display and a desktop of their own, a sound
+# server, the screen-reader bus, the package and licence checks, clang.
+pacchetti_test=(
   xvfb xauth x11-utils xdotool imagemagick openbox
   dbus at-spi2-core python3 python3-pyatspi python3-numpy
-  pulseaudio pulseaudio-utils libpulse-dev libcanberra-dev libcanberra-pulse
+  pulseaudio pulseaudio-utils libpulse-dev
   pipewire pipewire-pulse wireplumber
-  dpkg-dev file desktop-file-utils appstream
+  desktop-file-utils appstream
   libxcb1-dev libxcb-damage0-dev
   libx11-dev              # XKB's detectable key repeat, asked of the X server
   clang libclang-rt-dev clang-format
-  libxkbcommon-dev        # looked for by Qt's CMake files; without it configuring says "Could NOT find XKB"
   reuse lintian man-db    # the licence and package checks
   fonts-dejavu-core fonts-urw-base35  # needed by the tests only: font worlds the program must look the same in
 )
+
+case "${1:-}" in
+  "") ;;
+  --test) pacchetti+=("${pacchetti_test[@]}") ;;
+  *)
+    echo "usage: bash tools/prepara.sh [--test]" >&2
+    exit 2
+    ;;
+esac
 
 mancanti=()
 for p in "${pacchetti[@]}"; do

@@ -12,7 +12,7 @@
 # scanned as roots; the program's own memory is never held only there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/prepara.sh
+bash tools/prepara.sh --test
 # Under CI (.ci/run sets CI) compiler warnings are errors, as in the ci preset.
 errori=OFF; case "${CI:-}" in "" | 0 | false | FALSE | no | NO | off | OFF) ;; *) errori=ON ;; esac
 cmake --preset asan -DCMAKE_COMPILE_WARNING_AS_ERROR="$errori"

@@ -4,7 +4,7 @@
 # empty (tools/senza-avanzi.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/prepara.sh
+bash tools/prepara.sh --test
 # Under CI (.ci/run sets CI) the ci preset, where compiler warnings are errors.
 preset=default; case "${CI:-}" in "" | 0 | false | FALSE | no | NO | off | OFF) ;; *) preset=ci ;; esac
 cmake --preset "$preset"
