@@ -73,7 +73,6 @@ void TestCentratura::esercizio()
     QFETCH(QSize, schermo);
     QFETCH(QPoint, spostamento);
     Banco banco;
-    banco.caso.AccodaEstrai(14, 1, 1); // the menu's background
     FormEsercizio *f = banco.ApriEsercizio(5);
     QVERIFY(f);
     auto *area = f->findChild<QWidget *>(QStringLiteral("Area"));
