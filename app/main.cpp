@@ -1,9 +1,11 @@
 #include "app/AvvioIngrandito.h"
+#include "app/CaratteriAccanto.h"
 #include "app/Navigatore.h"
 #include "app/Programma.h"
 #include "core/Ingrandimento.h"
 
 #include <QApplication>
+#include <QDir>
 
 int main(int argc, char *argv[])
 {
@@ -14,6 +16,9 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Le spartelle"));
+    // Where the package carries fonts of its own (on Windows), beside the
+    // program; where the system has them, as the .deb asks, nothing.
+    CaratteriAccanto::Carica(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("caratteri")));
     Programma::PreparaApplicazione();
 
     // The content folders stand beside the program.

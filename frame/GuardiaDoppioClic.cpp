@@ -78,7 +78,7 @@ bool GuardiaDoppioClic::eventFilter(QObject *oggetto, QEvent *evento)
     return false;
 }
 
-void GuardiaDoppioClic::Ricorda(QObject *oggetto, unsigned long timestamp)
+void GuardiaDoppioClic::Ricorda(QObject *oggetto, quint64 timestamp)
 {
     m_ultimoClic = timestamp;
     // The widget under the mouse tells the window; the event on the window

@@ -31,12 +31,12 @@ private:
     GuardiaDoppioClic();
     static GuardiaDoppioClic *Istanza();
     bool SulloSchermo(QObject *oggetto) const;
-    void Ricorda(QObject *oggetto, unsigned long timestamp);
+    void Ricorda(QObject *oggetto, quint64 timestamp);
 
     QPointer<QWidget> m_schermo;
     // Timestamp of the last mouse press or release, and the arming's.
-    unsigned long m_ultimoClic = 0;
-    unsigned long m_armataDal = 0;
+    quint64 m_ultimoClic = 0;
+    quint64 m_armataDal = 0;
     // The window the last click fell on, and the windows it belongs to (a
     // message box belongs to its screen), as they were then: a box is gone
     // by the time its answer opens a screen.
