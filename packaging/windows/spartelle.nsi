@@ -6,7 +6,8 @@
 ;   CARTELLA  the program folder, laid out as it is installed
 ;   ELENCO    the uninstaller's list of files and folders to remove
 ;   USCITA    the installer to write
-Unicode true
+; A 64-bit installer, like the program: it runs where the program can.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel admin
 

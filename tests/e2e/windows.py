@@ -86,8 +86,10 @@ def parole(env, img, rett, psm=11, cifre=False):
                          capture_output=True, check=True).stdout
     argomenti = ["tesseract", "stdin", "stdout", "-l", "ita", "--psm", str(psm)]
     if cifre:
-        argomenti += ["-c", "tessedit_char_whitelist=0123456789/="]
-    tsv = subprocess.run(argomenti + ["tsv"], input=png, env=env, capture_output=True, check=True).stdout
+        argomenti += ["-c", "tessedit_char_whitelist=0123456789"]
+    # One thread: tesseract's own threads only slow a small picture down.
+    tsv = subprocess.run(argomenti + ["tsv"], input=png, env={**env, "OMP_THREAD_LIMIT": "1"},
+                         capture_output=True, check=True).stdout
     trovate = []
     for riga in tsv.decode("utf-8", "replace").splitlines()[1:]:
         campi = riga.split("\t")
@@ -107,8 +109,9 @@ class Wine:
         self.s = sessione
         self.prefisso = prefisso
         self.env = sessione.ambiente(WINEPREFIX=prefisso, WINEDEBUG="-all", WINEARCH="win64",
-                                     # No offer to download Mono or Gecko into the fresh prefix.
-                                     WINEDLLOVERRIDES="mscoree,mshtml=")
+                                     # No offer to download Mono or Gecko into the fresh prefix, and no
+                                     # Linux menu entries made from the Start menu's.
+                                     WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d")
 
     def esegui(self, *argomenti, attesa=300):
         r = subprocess.run(["wine", *argomenti], env=self.env, capture_output=True, timeout=attesa)
@@ -313,7 +316,7 @@ class Partita:
             t = " ".join(p for p, _ in voci)
             if not re.search(domanda, t):
                 return None
-            si = [r for p, r in voci if re.fullmatch(r"S[iìí]", p)]
+            si = [r for p, r in voci if re.fullmatch(r"s[iìí]", p, re.IGNORECASE)]
             return si[0] if si else None
         x, y, w, h = self.aspetta(trovata, f"the question {domanda!r}")
         self.foto("domanda_" + re.sub(r"\W+", "_", domanda).strip("_"))
@@ -392,8 +395,8 @@ class Partita:
 
     def gioca_form5(self, img):
         domanda = twip(360, 2400, 4215, 975)
-        letto = testo(self.env, img, self.in_barra(domanda), psm=7, cifre=True)
-        m = re.fullmatch(r"(\d+)/(\d+)(\d+)=?", letto.replace(" ", ""))
+        letto = testo(self.env, img, self.in_barra(domanda), psm=7)
+        m = re.search(r"(\d+)\s*/\s*(\d+)\s*di\s*(\d+)", letto)
         if not m:
             raise Fallito(f"Form5: no question in {letto!r}")
         n, d, intero = map(int, m.groups())
