@@ -19,6 +19,7 @@ usage: windows.py --installatore EXE --sorgenti DIR --lavoro DIR [--suono]"""
 
 import argparse
 import difflib
+import ntpath
 import os
 import re
 import shutil
@@ -74,14 +75,21 @@ def passo(msg):
 
 
 # -- OCR ----------------------------------------------------------------------
-def parole(env, img, rett, psm=11, cifre=False):
+# The brightest channel under which a pixel counts as part of a black text.
+SCURO = 110
+
+
+def parole(env, img, rett, psm=11, cifre=False, fattore=3):
     """The words tesseract reads in a part of the screen, each with its
-    place on the screen: [(text, (x, y, w, h))]. The part is enlarged three
-    times first: the screens' smaller texts are 11 pixels high."""
+    place on the screen: [(text, (x, y, w, h))]. The part is enlarged
+    (three times unless told): the screens' smaller texts are 11 pixels
+    high."""
     x0, y0, w, h = rett
-    ritaglio = np.ascontiguousarray(img[y0:y0 + h, x0:x0 + w])
-    fattore = 3
-    png = subprocess.run(["convert", "-size", f"{w}x{h}", "-depth", "8", "rgb:-", "-colorspace", "Gray",
+    # Every text the test reads is black, on backgrounds of every colour:
+    # the dark pixels alone, black on white, whatever the colour around.
+    scuri = img[y0:y0 + h, x0:x0 + w].max(axis=2) < SCURO
+    ritaglio = np.ascontiguousarray(np.where(scuri, 0, 255).astype(np.uint8))
+    png = subprocess.run(["convert", "-size", f"{w}x{h}", "-depth", "8", "gray:-",
                           "-resize", f"{fattore * 100}%", "png:-"], input=ritaglio.tobytes(), env=env,
                          capture_output=True, check=True).stdout
     argomenti = ["tesseract", "stdin", "stdout", "-l", "ita", "--psm", str(psm)]
@@ -161,13 +169,15 @@ def fotografia_del_prefisso(radice):
     return voci
 
 
-def registro_nomina(radice, parola):
+def registro_nomina(radice):
+    """The lines of the prefix's registry that name the program (Wine's own
+    notes of the test's sound server, named after the test, aside)."""
     trovate = []
     for nome in ("system.reg", "user.reg", "userdef.reg"):
         p = os.path.join(radice, nome)
         if os.path.exists(p):
             with open(p, encoding="utf-8", errors="replace") as f:
-                trovate += [f"{nome}: {r.strip()}" for r in f if parola.lower() in r.lower()]
+                trovate += [f"{nome}: {r.strip()}" for r in f if re.search(r"le ?spartelle", r, re.IGNORECASE)]
     return trovate
 
 
@@ -220,7 +230,8 @@ class Partita:
         while True:
             img = self.foto()
             esito = condizione(img)
-            if esito:
+            # A condition may give back the screenshot it was met on.
+            if isinstance(esito, np.ndarray) or esito:
                 return esito
             if time.monotonic() > scadenza:
                 self.foto("fallito")
@@ -231,9 +242,11 @@ class Partita:
         t = testo(self.env, img, rett)
         return all(re.search(a, t, re.IGNORECASE) for a in attesi) and t
 
-    def in_barra(self, r):
+    def in_barra(self, r, bordo=0):
+        """A designed place on the screen; with bordo, that much inside it,
+        off a label's border lines, which OCR would take for letters."""
         x, y, w, h = r
-        return x, y + self.barra, w, h
+        return x + bordo, y + self.barra + bordo, w - 2 * bordo, h - 2 * bordo
 
     # -- the frame ------------------------------------------------------------
     def trova_barra(self, img):
@@ -256,7 +269,11 @@ class Partita:
 
     def conti(self, img):
         def uno(r):
-            t = testo(self.env, img, self.in_barra(r), psm=7, cifre=True)
+            # Under Wine the counts are drawn in a serif face, whose 0 and 1
+            # OCR may take for letters.
+            t = testo(self.env, img, self.in_barra(r), psm=7).translate(str.maketrans("oOQDlI|", "0000111"))
+            if not t.isdigit():
+                t = testo(self.env, img, self.in_barra(r), psm=10, cifre=True)
             return int(t) if t.isdigit() else None
         return uno(ESATTI), uno(ERRATI)
 
@@ -310,14 +327,16 @@ class Partita:
         raise Fallito(f"no {parola!r} in the menu bar")
 
     def rispondi_si(self, domanda):
-        """The message box with that question, answered «Sì»."""
+        """The message box with that question, answered «Sì»: the nearest
+        «Sì» below the question (the screen behind may show a «sì» too)."""
         def trovata(img):
             voci = parole(self.env, img, (0, 0, LARGHEZZA, ALTEZZA))
-            t = " ".join(p for p, _ in voci)
-            if not re.search(domanda, t):
+            dove = [r for p, r in voci if re.search(domanda, p, re.IGNORECASE)]
+            if not dove:
                 return None
-            si = [r for p, r in voci if re.fullmatch(r"s[iìí]", p, re.IGNORECASE)]
-            return si[0] if si else None
+            qx, qy = dove[0][0], dove[0][1]
+            si = [r for p, r in voci if re.fullmatch(r"s[iìí]", p, re.IGNORECASE) and qy < r[1] < qy + 120]
+            return min(si, key=lambda r: abs(r[0] - qx)) if si else None
         x, y, w, h = self.aspetta(trovata, f"the question {domanda!r}")
         self.foto("domanda_" + re.sub(r"\W+", "_", domanda).strip("_"))
         self.clic(x + w // 2, y + h // 2)
@@ -354,26 +373,29 @@ class Partita:
         passo(f"Form2 shows {figura}: {n}/{d}")
         self.due_caselle(twip(5160, 1320, 975, 735), twip(5160, 2520, 975, 735), n, d, (0, 0))
 
-    def nome_frazione(self, img, rett, denominatori):
+    def nome_frazione(self, rett, denominatori):
         """The fraction named in a label, read by OCR and taken as the
         nearest of the names that can be asked."""
-        letto = testo(self.env, img, self.in_barra(rett), psm=7).lower()
         nomi = {}
         for d in denominatori:
             for n in range(1, d + 1):
                 nomi[("un " if n == 1 else NUMERI[n] + " ") + ORDINALI[d] + ("o" if n == 1 else "i")] = (n, d)
-        vicino = difflib.get_close_matches(re.sub(r"\s+", " ", letto), nomi, n=1, cutoff=0.6)
-        if not vicino:
-            raise Fallito(f"no fraction name in {letto!r}")
-        passo(f"read {letto!r}: {vicino[0]}")
-        return nomi[vicino[0]]
+
+        def letto(img):
+            t = testo(self.env, img, self.in_barra(rett, bordo=4), psm=7).lower()
+            vicino = difflib.get_close_matches(re.sub(r"\s+", " ", t), nomi, n=1, cutoff=0.6)
+            if vicino:
+                passo(f"read {t!r}: {vicino[0]}")
+                return nomi[vicino[0]]
+            return None
+        return self.aspetta(letto, "a fraction name")
 
     def gioca_form3(self, img):
-        n, d = self.nome_frazione(img, twip(240, 480, 6375, 855), range(1, 21))
+        n, d = self.nome_frazione(twip(240, 480, 6375, 855), range(1, 21))
         self.due_caselle(twip(2520, 1920, 975, 735), twip(2520, 3120, 975, 735), n, d, (0, 0))
 
     def gioca_form4(self, img):
-        n, d = self.nome_frazione(img, twip(240, 480, 6015, 855), range(2, 10))
+        n, d = self.nome_frazione(twip(240, 480, 6015, 855), range(2, 10))
         conferma = twip(4440, 3840, 1695, 735)
         # Nothing coloured is never the answer: the wrong sequence.
         self.clic_su(conferma)
@@ -395,13 +417,19 @@ class Partita:
 
     def gioca_form5(self, img):
         domanda = twip(360, 2400, 4215, 975)
-        letto = testo(self.env, img, self.in_barra(domanda), psm=7)
-        m = re.search(r"(\d+)\s*/\s*(\d+)\s*di\s*(\d+)", letto)
-        if not m:
-            raise Fallito(f"Form5: no question in {letto!r}")
-        n, d, intero = map(int, m.groups())
-        if not (2 <= d <= 10 and 1 <= n <= d and intero % d == 0):
-            raise Fallito(f"Form5: {letto!r} is no question the screen asks")
+        # A slash OCR may take for a digit: read at other enlargements until
+        # the text is a question the screen can ask.
+        letture = []
+        for fattore in (3, 4, 2, 5):
+            letto = testo(self.env, img, self.in_barra(domanda, bordo=4), psm=7, fattore=fattore)
+            letture.append(letto)
+            m = re.search(r"(\d+)\s*/\s*(\d+)\s*di\s*(\d+)", letto)
+            if m:
+                n, d, intero = map(int, m.groups())
+                if 2 <= d <= 10 and 1 <= n <= d and intero % d == 0 and 2 <= intero <= 100:
+                    break
+        else:
+            raise Fallito(f"Form5: no question the screen asks in {letture}")
         giusto = intero // d * n
         passo(f"Form5 asks {n}/{d} di {intero}: {giusto}")
         casella = twip(4680, 2400, 1215, 975)
@@ -453,17 +481,15 @@ def installa(wine, installatore):
 
 def disinstalla(wine, prima):
     passo("silent uninstall")
-    disinstalla_exe = os.path.join(os.path.dirname(PROGRAMMA), "Disinstalla.exe")
+    disinstalla_exe = ntpath.join(ntpath.dirname(PROGRAMMA), "Disinstalla.exe")
     esito = wine.esegui(disinstalla_exe, "/S")
     # The uninstaller copies itself aside and runs from there: wait for it.
     wine.aspetta_server()
-    if esito != 0:
-        raise Fallito(f"the uninstaller ended with {esito}")
     rimasti = sorted(v for v in fotografia_del_prefisso(wine.prefisso) - prima
                      if "spartelle" in v.lower() or "Disinstalla" in v)
-    nel_registro = registro_nomina(wine.prefisso, "spartelle")
-    if rimasti or nel_registro:
-        raise Fallito(f"left behind by the uninstall: {rimasti + nel_registro}")
+    nel_registro = registro_nomina(wine.prefisso)
+    if rimasti or nel_registro or esito != 0:
+        raise Fallito(f"the uninstaller ended with {esito}, leaving behind {rimasti + nel_registro}")
 
 
 def avvia(sessione, wine, *argomenti):
