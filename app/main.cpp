@@ -2,16 +2,36 @@
 #include "app/CaratteriAccanto.h"
 #include "app/Navigatore.h"
 #include "app/Programma.h"
-#include "core/Ingrandimento.h"
+#include "app/RigaComando.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QStringList>
+
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
+    // Read before any application exists: «--help» and «--version» need
+    // no display, and a mistyped option is said at once instead of opening
+    // the program. Qt's own options are left on the line for Qt.
+    QStringList argomenti;
+    for (int i = 0; i < argc; ++i)
+        argomenti << QString::fromLocal8Bit(argv[i]);
+    const RigaComando riga = RigaComando::Leggi(argomenti);
+    switch (riga.Cosa()) {
+    case RigaComando::Azione::Esci:
+        std::fputs(riga.Uscita().toLocal8Bit().constData(), stdout);
+        return 0;
+    case RigaComando::Azione::Errore:
+        std::fputs(riga.Errore().toLocal8Bit().constData(), stderr);
+        return RigaComando::StatoErrore;
+    case RigaComando::Azione::Avvia:
+        break;
+    }
+
     // "--ingrandita": the fitted start, for whiteboards and large screens.
-    // Any other argument is left to Qt, which ignores what it does not know.
-    if (Ingrandimento::Chiesto(argc, argv))
+    if (riga.Ingrandita())
         AvvioIngrandito::Prepara(argc, argv);
 
     QApplication app(argc, argv);

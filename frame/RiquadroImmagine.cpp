@@ -1,8 +1,10 @@
 #include "frame/RiquadroImmagine.h"
 
+#include "core/FileContenuto.h"
 #include "core/IntestazioneImmagine.h"
 #include "frame/AccessibileImmagine.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -53,16 +55,26 @@ void RiquadroImmagine::Decodifica()
         m_stato = Stato::Vuoto;
         return;
     }
-    QImageReader lettore(m_percorso);
+    // Read through FileContenuto, so that a FIFO or a device in place of a
+    // picture can neither block the screen nor be read without end.
+    const FileContenuto file = FileContenuto::Leggi(m_percorso, IntestazioneImmagine::LimiteByte);
+    if (!file.Letto()) {
+        m_stato = file.Stato() == FileContenuto::Esito::Mancante ? Stato::Mancante : Stato::Illeggibile;
+        return;
+    }
+    QByteArray dati = file.Dati();
+    QBuffer sorgente(&dati);
+    sorgente.open(QIODevice::ReadOnly);
+    QImageReader lettore(&sorgente);
     if (!IntestazioneImmagine::Accettabile(lettore)) {
-        m_stato = QFileInfo(m_percorso).isFile() ? Stato::Illeggibile : Stato::Mancante;
+        m_stato = Stato::Illeggibile;
         return;
     }
     if (!m_pixelChiesti.isEmpty())
         lettore.setScaledSize(m_pixelChiesti); // stretched: the box's shape, not the file's
     const QImage immagine = lettore.read();
     if (immagine.isNull()) {
-        m_stato = QFileInfo(m_percorso).isFile() ? Stato::Illeggibile : Stato::Mancante;
+        m_stato = Stato::Illeggibile;
         return;
     }
     m_pixmap = QPixmap::fromImage(immagine);

@@ -1,7 +1,8 @@
 #include "suono/IntestazioneWav.h"
 
+#include "core/FileContenuto.h"
+
 #include <QByteArray>
-#include <QFile>
 #include <QString>
 
 #include <cstdint>
@@ -21,14 +22,8 @@ std::uint16_t Parola16(const QByteArray &b, qsizetype i)
 
 bool IntestazioneWav::Riproducibile(const QString &percorso)
 {
-    QFile file(percorso);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    // The feedback sounds are short; a file this large is no sound of ours.
-    constexpr qint64 Massimo = 64 * 1024 * 1024;
-    if (file.size() > Massimo)
-        return false;
-    return Riproducibile(file.readAll());
+    const FileContenuto file = FileContenuto::Leggi(percorso, LimiteByte);
+    return file.Letto() && Riproducibile(file.Dati());
 }
 
 bool IntestazioneWav::Riproducibile(const QByteArray &b)

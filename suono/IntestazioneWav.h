@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 class QByteArray;
 class QString;
 
@@ -12,6 +14,10 @@ class QString;
 class IntestazioneWav
 {
 public:
+    // The feedback sounds are short; a file larger than this is no sound of
+    // ours, and is not read past it.
+    static constexpr qint64 LimiteByte = 64 * 1024 * 1024;
+
     static bool Riproducibile(const QString &percorso);
     static bool Riproducibile(const QByteArray &contenuto);
 };

@@ -5,15 +5,20 @@
 using Riproduttore = RiproduttoreWindows;
 #elif defined(SPARTELLE_SUONO_CANBERRA)
 #include "suono/RiproduttoreCanberra.h"
-using Riproduttore = RiproduttoreCanberra;
+#include "suono/RiproduttoreInDisparte.h"
 #else
 #include "suono/RiproduttoreQt.h"
-using Riproduttore = RiproduttoreQt;
 #endif
 
 #include <QStringList>
 
 extern "C" Q_DECL_EXPORT RiproduttoreSuoni *CreaRiproduttore(const QStringList &percorsi)
 {
-    return new Riproduttore(percorsi);
+#if defined(SPARTELLE_SUONO_CANBERRA)
+    // libcanberra waits for the server's reply: on a thread of its own, so
+    // that a server that does not answer never holds the screen.
+    return new RiproduttoreInDisparte([percorsi] { return std::make_unique<RiproduttoreCanberra>(percorsi); });
+#else
+    return new RiproduttoreQt(percorsi);
+#endif
 }

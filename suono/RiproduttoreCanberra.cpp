@@ -1,5 +1,6 @@
 #include "suono/RiproduttoreCanberra.h"
 
+#include "core/FileContenuto.h"
 #include "suono/IntestazioneWav.h"
 
 #include <QCryptographicHash>
@@ -17,12 +18,10 @@ constexpr std::uint32_t IdSuono = 1;
 // A file read whole, when it is a sound this player can hand to the server.
 QByteArray LeggiSuono(const QString &percorso)
 {
-    QFile file(percorso);
-    // The feedback sounds are short; a file this large is no sound of ours.
-    constexpr qint64 Massimo = 64 * 1024 * 1024;
-    if (!file.open(QIODevice::ReadOnly) || file.size() > Massimo)
-        return {};
-    QByteArray contenuto = file.readAll();
+    // Only a plain file, never more than the limit of it: a FIFO would
+    // block here, and a device has no end.
+    const FileContenuto file = FileContenuto::Leggi(percorso, IntestazioneWav::LimiteByte);
+    const QByteArray &contenuto = file.Dati();
     return IntestazioneWav::Riproducibile(contenuto) ? contenuto : QByteArray();
 }
 
@@ -108,9 +107,15 @@ void RiproduttoreCanberra::Suona(const QString &percorso)
         return;
     // "permanent": should the server have lost the sample (it was started
     // again), libcanberra uploads it once more and then plays it.
+    const auto chiesto = Orologio::now();
     const int esito = ca_context_play(m_contesto, IdSuono, CA_PROP_EVENT_ID, trovato.value().constData(),
                                       CA_PROP_MEDIA_FILENAME, QFile::encodeName(percorso).constData(),
                                       CA_PROP_CANBERRA_CACHE_CONTROL, "permanent", nullptr);
+    // A server that did not answer for a while (it was stopped, or stuck)
+    // starts the sound when it wakes: by then it goes with no answer, and
+    // is cut off at once.
+    if (esito == CA_SUCCESS && Orologio::now() - chiesto > RitardoMassimo)
+        ca_context_cancel(m_contesto, IdSuono);
     if (ConnessionePersa(esito)) {
         Chiudi();
         m_ultimaProva = Orologio::now();

@@ -24,7 +24,9 @@ struct ca_context;
 // a server that has gone away, is silence: a lost connection is opened
 // again at a later sound, at most once every few seconds, so a server that
 // comes back is used again. Each call waits for at most one reply of the
-// server, about a millisecond.
+// server, about a millisecond; for as long as libpulse's time-out (30 s)
+// on a server that is up but does not answer, which is why the program
+// plays through RiproduttoreInDisparte.
 class RiproduttoreCanberra : public RiproduttoreSuoni
 {
 public:
@@ -40,6 +42,11 @@ public:
     // cache: from the content, so that two programs, or two runs over
     // different content folders, never play each other's sound by mistake.
     static QByteArray NomeInCache(const QByteArray &contenuto);
+
+    // A sound whose play call took longer than this is stopped as soon as
+    // the call comes back: the server was not answering, and the sound is
+    // late for its answer.
+    static constexpr std::chrono::milliseconds RitardoMassimo{250};
 
     // How long after a failed connection the next sound may try again.
     static constexpr std::chrono::seconds AttesaRiprova{3};

@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/prepara.sh
-cmake --preset fuzz >/dev/null
+cmake --preset fuzz
 cmake --build --preset fuzz
 
 secondi="${FUZZ_SECONDI:-60}"

@@ -13,14 +13,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/prepara.sh
-cmake --preset asan >/dev/null
+cmake --preset asan
 cmake --build --preset asan
 registro=build/asan/ctest-sanitizers.log
 esito=0
 # The package tests are left out: they would build a package of this tree,
 # sanitizers and all, and judge it as one to pass on (lintian) or install
 # it. The program itself still runs end to end (e2e_programma).
-ctest --preset asan -E '^(e2e_pacchetto|pacchetto_deb)$' "$@" 2>&1 | tee "$registro" || esito=$?
+bash tools/senza-avanzi.sh ctest --preset asan -E '^(e2e_pacchetto|pacchetto_deb)$' "$@" 2>&1 | tee "$registro" || esito=$?
 # A report that did not end its process with a failure (a child process, a
 # test that caught the abort) still fails the run.
 if grep -qE 'ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:|SUMMARY: UndefinedBehaviorSanitizer' \

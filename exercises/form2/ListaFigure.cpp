@@ -1,9 +1,9 @@
 #include "exercises/form2/ListaFigure.h"
 
+#include "core/FileContenuto.h"
+
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 #include <limits>
 
@@ -58,20 +58,27 @@ bool ListaFigure::Leggi(const QString &cartella)
     const QString percorso = QDir(cartella).filePath(NomeRelativo());
     const QString spiegazione = QStringLiteral(
         "senza di esso l'esercizio non sa quale frazione mostra ciascun disegno.");
-    QFile file(percorso);
-    if (!QFileInfo::exists(percorso)) {
+    const FileContenuto file = FileContenuto::Leggi(percorso, LimiteByte);
+    switch (file.Stato()) {
+    case FileContenuto::Esito::Mancante:
         m_errore = QStringLiteral("Manca il file %1: %2\nCercato in: %3")
                        .arg(NomeRelativo(), spiegazione, QDir::toNativeSeparators(percorso));
         return false;
-    }
-    if (QFileInfo(percorso).isDir() || !file.open(QIODevice::ReadOnly)) {
-        m_errore = QStringLiteral("Il file %1 non si può leggere: %2").arg(NomeRelativo(), spiegazione);
+    case FileContenuto::Esito::Illeggibile:
+        // There, but not a plain file, or the file or its folder cannot be
+        // opened: whoever looks after the content is told where.
+        m_errore = QStringLiteral("Il file %1 non si può leggere: %2\nCercato in: %3")
+                       .arg(NomeRelativo(), spiegazione, QDir::toNativeSeparators(percorso));
         return false;
-    }
-    // Known too large before a byte is read.
-    if (file.size() > LimiteByte)
+    case FileContenuto::Esito::TroppoGrande:
         return TroppoGrande();
-    return Leggi(file);
+    case FileContenuto::Esito::Letto:
+        break;
+    }
+    QByteArray contenuto = file.Dati();
+    QBuffer dati(&contenuto);
+    dati.open(QIODevice::ReadOnly);
+    return Leggi(dati);
 }
 
 bool ListaFigure::TroppoGrande()

@@ -22,6 +22,7 @@ usage: e2e.py --sorgenti DIR --lavoro DIR (--programma FILE | --pacchetto --buil
 """
 
 import argparse
+import contextlib
 import fcntl
 import filecmp
 import glob
@@ -40,8 +41,10 @@ import sessione as S  # noqa: E402
 
 TEMPO_MASSIMO = 420  # seconds for the whole run, stopping everything after
 # The installed package is a system-wide thing: two runs on one machine (two
-# build trees, say) take turns from installing it to purging it.
-LUCCHETTO = "/tmp/le-spartelle-e2e-pacchetto.lock"
+# build trees, say) take turns from installing it to purging it. The lock
+# lies with the system's own (only root installs), not in /tmp, which the
+# suite leaves as it found it.
+LUCCHETTO = ("/run/lock" if os.path.isdir("/run/lock") else "/tmp") + "/le-spartelle-e2e-pacchetto.lock"
 ATTESA_LUCCHETTO = 300
 
 # Palette16 without black (0), light grey (7) and white (15): the title and
@@ -63,8 +66,23 @@ def passo(msg):
     print("ok:", msg, flush=True)
 
 
+@contextlib.contextmanager
+def schermata(nome):
+    """One screen of the run, timed: a line when it has been played (or has
+    failed), at once, so that a long run says where it is."""
+    inizio = time.monotonic()
+    esito = {"detto": ""}
+    try:
+        yield esito
+    except BaseException:
+        print(f"e2e: {nome} ... FAILED after {time.monotonic() - inizio:.1f} s", flush=True)
+        raise
+    detto = f": {esito['detto']}" if esito["detto"] else ""
+    print(f"e2e: {nome}{detto} ... ok ({time.monotonic() - inizio:.1f} s)", flush=True)
+
+
 class Gioco:
-    def __init__(self, sessione, programma, sorgenti, lavoro, esercizi, argomenti=(), fattore=1):
+    def __init__(self, sessione, programma, sorgenti, lavoro, esercizi, argomenti=(), fattore=1, giro=""):
         import esercizi as E
         import figure as F
         from ingrandita import Scala
@@ -87,9 +105,11 @@ class Gioco:
         self.scala = Scala(fattore, sessione.larghezza, sessione.altezza,
                            L.immagine_xpm(self.env, os.path.join(sorgenti, "risorse", "figura.xpm")))
         self.programma = programma
+        self.giro = f"{giro}, " if giro else ""
         self.processo = sessione.avvia("programma", [programma, *argomenti])
         self.lettore = L.Lettore("Le spartelle", self.processo.pid, fattore)
         self.alberi = []
+        self.conti = (0, 0)  # the counts after the last answer
 
     # -- looking -----------------------------------------------------------
     def foto(self, nome=None):
@@ -240,6 +260,7 @@ class Gioco:
         f = self.lettore.finestra(es.finestra)
         img = self.foto(type(es).__name__.lower() if giusta and es.foto_dopo_giusta else None)
         self.controlla_volto_pixel(img, self.volto(f))
+        self.conti = (esatti, errati)
         passo(f"{es.titolo}: {'right' if giusta else 'wrong'} answer -> counts {attesi}, "
               f"{faccia.nome}, sound {suono} (likeness {sicuro:.2f})")
         return f, img, (esatti, errati)
@@ -357,12 +378,24 @@ class Gioco:
         passo(f"«{domanda}» answered «Sì»")
 
     def gioca(self):
-        self.titolo()
-        menu = self.menu(0)
+        with schermata(self.giro + "title screen") as esito:
+            self.titolo()
+            esito["detto"] = "double click on «Avvio»"
+        with schermata(self.giro + "menu"):
+            menu = self.menu(0)
         for es in self.esercizi:
-            self.vivo()
-            self.esercizio(es, menu)
-            menu = self.menu(1)
+            with schermata(f"{self.giro}{type(es).__name__} «{es.titolo}»") as esito:
+                self.vivo()
+                self.esercizio(es, menu)
+                menu = self.menu(1)
+                esatti, errati = self.conti
+                esito["detto"] = (f"{esatti + errati} answers, {esatti} right, back to the menu by "
+                                  f"{'the keyboard (' + es.tasto_menu + ')' if es.tasto_menu else '«Esci»'}")
+        with schermata(self.giro + "exit") as esito:
+            self.esci(menu)
+            esito["detto"] = "«Esci», «Sì», status 0"
+
+    def esci(self, menu):
         self.vivo()
         L = self.L
         L.clic(self.env, menu.uno(ruolo="push button", nome="Esci"))
@@ -574,7 +607,8 @@ def main():
             lucchetto = prendi_lucchetto()
             signal.alarm(TEMPO_MASSIMO)
             lanciatore, togli = installa(deb, radice, args.sorgenti)
-            Gioco(s, lanciatore, args.sorgenti, os.path.join(args.lavoro, "installato"), []).gioca()
+            Gioco(s, lanciatore, args.sorgenti, os.path.join(args.lavoro, "installato"), [],
+                  giro="installed").gioca()
             passo("the installed program: title, menu, «Esci», «Sì»")
     finally:
         signal.alarm(0)

@@ -127,6 +127,10 @@ class Sessione:
             except Exception as e:  # keep stopping the others
                 print(f"could not stop process {p.pid}: {e}")
         self.processi.clear()
+        # The sockets and the home of the desktop go with it; the logs stay
+        # with the screenshots.
+        for d in (self.runtime, self.casa):
+            shutil.rmtree(d, ignore_errors=True)
 
     # -- environment -------------------------------------------------------
     def ambiente(self, **extra):
@@ -186,8 +190,10 @@ class Sessione:
         raise RuntimeError(f"the window manager {nome} did not start (see registri/{nome}.err)")
 
     def _bus(self):
-        p = self.avvia("dbus", ["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                       stdout=subprocess.PIPE)
+        # The socket in the runtime folder: the session configuration would
+        # put it in /tmp, and nobody removes it there after a kill.
+        p = self.avvia("dbus", ["dbus-daemon", "--session", "--nofork", "--print-address=1",
+                                "--address=unix:dir=" + self.runtime], stdout=subprocess.PIPE)
         indirizzo = p.stdout.readline().decode().strip()
         if not indirizzo:
             raise RuntimeError("the session bus did not start (see registri/dbus.err)")

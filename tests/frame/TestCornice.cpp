@@ -143,7 +143,6 @@ void TestCornice::didascaliaInRighe()
     QVERIFY(QTest::qWaitForWindowExposed(&b));
 
     const QList<QRect> disegnate = Inchiostro::RigheDi(&b, QColor(0, 200, 0));
-    b.grab().save(QStringLiteral("/tmp/puls_%1.png").arg(QTest::currentDataTag()).replace(" ", "_"));
     QCOMPARE(disegnate.size(), righe);
     for (const QRect &r : disegnate) {
         // Inside the bevel, clear of it, and centred within two pixels.

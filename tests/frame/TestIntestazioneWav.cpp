@@ -1,4 +1,9 @@
+#include "FileStrani.h"
+
 #include "suono/IntestazioneWav.h"
+
+#include <QDir>
+#include <QTemporaryDir>
 
 #include <QFile>
 #include <QTest>
@@ -61,6 +66,8 @@ private slots:
     void file_data();
     void file();
     void fileSulDisco();
+    void nonFile_data();
+    void nonFile();
 };
 
 void TestIntestazioneWav::file_data()
@@ -107,6 +114,37 @@ void TestIntestazioneWav::fileSulDisco()
     QVERIFY(IntestazioneWav::Riproducibile(QStringLiteral(SPARTELLE_SORGENTI "/content/suoni/si1.wav")));
     QVERIFY(!IntestazioneWav::Riproducibile(QStringLiteral(SPARTELLE_SORGENTI "/content/suoni/manca.wav")));
     QVERIFY(!IntestazioneWav::Riproducibile(QStringLiteral(SPARTELLE_SORGENTI "/content/suoni")));
+}
+
+void TestIntestazioneWav::nonFile_data()
+{
+    using T = FileStrani::Tipo;
+    QTest::addColumn<FileStrani::Tipo>("tipo");
+    QTest::newRow("FIFO") << T::Fifo;
+    QTest::newRow("link to /dev/zero") << T::DispositivoZero;
+    QTest::newRow("link to /dev/urandom") << T::DispositivoCasuale;
+    QTest::newRow("folder") << T::Cartella;
+    QTest::newRow("symbolic link loop") << T::CicloLink;
+    QTest::newRow("no read permission") << T::Illeggibile;
+    QTest::newRow("folder that cannot be entered") << T::CartellaIlleggibile;
+}
+
+void TestIntestazioneWav::nonFile()
+{
+    // In place of a sound: turned down at once, without blocking on the
+    // FIFO or reading the device without end.
+    QFETCH(FileStrani::Tipo, tipo);
+    QTemporaryDir radice;
+    QVERIFY(FileStrani::Apri(radice.path()));
+    const QString suoni = radice.filePath(QStringLiteral("suoni"));
+    QVERIFY(QDir().mkdir(suoni));
+    QVERIFY(FileStrani::Apri(suoni));
+    const QString percorso = QDir(suoni).filePath(QStringLiteral("no.wav"));
+    QVERIFY(QFile::copy(QStringLiteral(SPARTELLE_SORGENTI "/content/suoni/no.wav"), percorso));
+    QVERIFY(FileStrani::Crea(tipo, percorso));
+    const int esito = FileStrani::ComeUtenteComune([&] { return IntestazioneWav::Riproducibile(percorso) ? 1 : 0; });
+    FileStrani::Apri(suoni);
+    QCOMPARE(esito, 0);
 }
 
 QTEST_APPLESS_MAIN(TestIntestazioneWav)

@@ -1,3 +1,5 @@
+#include "FileStrani.h"
+
 #include "exercises/form2/ListaFigure.h"
 
 #include <QDir>
@@ -47,6 +49,7 @@ private slots:
     void Guaste_data();
     void Guaste();
     void FileMancante();
+    void FileIlleggibile_data();
     void FileIlleggibile();
     void FileSenzaFine();
     void ListaConsegnata();
@@ -225,32 +228,51 @@ void TestListaFigure::FileMancante()
     QVERIFY(lista.Errore().startsWith(QStringLiteral("Manca il file parti/lista.txt: ")));
 }
 
+void TestListaFigure::FileIlleggibile_data()
+{
+    using T = FileStrani::Tipo;
+    QTest::addColumn<FileStrani::Tipo>("tipo");
+    QTest::newRow("folder") << T::Cartella;
+    QTest::newRow("FIFO") << T::Fifo;
+    QTest::newRow("link to /dev/zero") << T::DispositivoZero;
+    QTest::newRow("link to /dev/urandom") << T::DispositivoCasuale;
+    QTest::newRow("symbolic link loop") << T::CicloLink;
+    QTest::newRow("no read permission") << T::Illeggibile;
+    QTest::newRow("folder parti that cannot be entered") << T::CartellaIlleggibile;
+}
+
 void TestListaFigure::FileIlleggibile()
 {
-    // A folder where the file should be: there, but not a list one can open.
+    // Something is there where the list should be, but not a list one can
+    // read: said so, at once, and not as a missing file.
+    QFETCH(FileStrani::Tipo, tipo);
     QTemporaryDir cartella;
-    QVERIFY(QDir(cartella.path()).mkpath(QStringLiteral("parti/lista.txt")));
-    ListaFigure lista;
-    QVERIFY(!lista.Leggi(cartella.path()));
-    QCOMPARE(lista.Errore(),
-             QStringLiteral("Il file parti/lista.txt non si può leggere: senza di esso l'esercizio non sa quale "
-                            "frazione mostra ciascun disegno."));
+    QVERIFY(FileStrani::Apri(cartella.path()));
+    const QString parti = cartella.filePath(QStringLiteral("parti"));
+    QVERIFY(QDir().mkdir(parti));
+    QVERIFY(FileStrani::Apri(parti));
+    const QString percorso = cartella.filePath(QStringLiteral("parti/lista.txt"));
+    QFile buona(percorso);
+    QVERIFY(buona.open(QIODevice::WriteOnly) && buona.write(Lista()) > 0);
+    buona.close();
+    QVERIFY(FileStrani::Crea(tipo, percorso));
+    const QString atteso = QStringLiteral("Il file parti/lista.txt non si può leggere: senza di esso l'esercizio non "
+                                          "sa quale frazione mostra ciascun disegno.\nCercato in: %1")
+                               .arg(QDir::toNativeSeparators(percorso));
+    // As root permissions do not count: then in a child that has none.
+    const int esito = FileStrani::ComeUtenteComune([&] {
+        ListaFigure lista;
+        return !lista.Leggi(cartella.path()) && lista.Errore() == atteso ? 0 : 1;
+    });
+    FileStrani::Apri(parti);
+    QCOMPARE(esito, 0);
 }
 
 void TestListaFigure::FileSenzaFine()
 {
-    // A list that is a link to a device with no end and no size: read up to
-    // the limit and given up, not read for ever.
-    if (!QFileInfo::exists(QStringLiteral("/dev/zero")))
-        QSKIP("no /dev/zero here");
-    QTemporaryDir cartella;
-    QVERIFY(QDir(cartella.path()).mkpath(QStringLiteral("parti")));
-    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), cartella.filePath(QStringLiteral("parti/lista.txt"))));
+    // From an open device with no end (a plain file on disk is never one):
+    // no more than the limit and one byte taken.
     ListaFigure lista;
-    QVERIFY(!lista.Leggi(cartella.path()));
-    QCOMPARE(lista.Errore(), Danneggiato + "è più grande di 1 MB, troppo per un elenco di 80 disegni.");
-
-    // The same from an open device: no more than the limit and one byte taken.
     QByteArray tre = Lista() + QByteArray(3 << 20, '\n');
     QBuffer dati(&tre);
     QVERIFY(dati.open(QIODevice::ReadOnly));

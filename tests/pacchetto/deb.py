@@ -16,6 +16,7 @@ import re
 import shutil
 import subprocess
 import sys
+import tempfile
 
 build, sorgenti, lavoro = sys.argv[1:4]
 errori = []
@@ -53,9 +54,12 @@ if len(deb) != 1:
     sys.exit(f"FAILED: cpack made {deb}")
 deb = deb[0]
 
-# lintian: errors and warnings fail; info and pedantic notes are shown.
-r = subprocess.run(["lintian", "--info", "--pedantic", "--display-experimental", "--fail-on", "error,warning",
-                    deb], capture_output=True, text=True)
+# lintian: errors and warnings fail; info and pedantic notes are shown. Its
+# databases of ELF data (mldbm-elf-*) are temporary files that it does not
+# always remove: they go in a folder of the test's own, removed here.
+with tempfile.TemporaryDirectory(prefix="lintian-") as temporanea:
+    r = subprocess.run(["lintian", "--info", "--pedantic", "--display-experimental", "--fail-on", "error,warning",
+                        deb], capture_output=True, text=True, env=dict(os.environ, TMPDIR=temporanea))
 print(r.stdout, end="")
 note = [riga for riga in r.stdout.splitlines() if re.match(r"^[EW]: ", riga)]
 controlla(r.returncode == 0 and not note, f"lintian (status {r.returncode}): {note or r.stderr.strip()}")

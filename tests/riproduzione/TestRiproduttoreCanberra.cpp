@@ -4,17 +4,21 @@
 // sound cuts off the one playing, no stream outlives its sound, the program
 // does not wake while idle, and a server that is missing or goes away is
 // silence that never holds the program up.
+#include "FileStrani.h"
 #include "ServerSuono.h"
 
 #include "core/Suoni.h"
 #include "suono/RiproduttoreCanberra.h"
+#include "suono/RiproduttoreInDisparte.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include <memory>
 #include <unistd.h>
@@ -91,9 +95,15 @@ private slots:
     void nienteDopoIlSuono();
     void serverScomparso_data() { Server(); }
     void serverScomparso();
+    void inDisparteNonSiSveglia();
+    void serverCongelato();
+    void congelatoDallInizio();
+    void uscitaCongelata();
     void senzaServer();
     void fileNonRiproducibili_data();
     void fileNonRiproducibili();
+    void nonFile_data();
+    void nonFile();
     void stessoNomeSuoniDiversi();
 
 private:
@@ -201,6 +211,163 @@ void TestRiproduttoreCanberra::serverScomparso()
     QVERIFY2(orologio.elapsed() < Blocco, "closing waited for a server that is gone");
 }
 
+void TestRiproduttoreCanberra::inDisparteNonSiSveglia()
+{
+    // The program's player plays as the player under it does, and its own
+    // thread, idle, sleeps for good like the rest of the sound path.
+    ServerSuono server;
+    AVVIA(server);
+    const QStringList percorsi = Suoni::Percorsi(Cartella);
+    RiproduttoreInDisparte r([percorsi] { return std::make_unique<RiproduttoreCanberra>(percorsi); });
+    for (int i = 0; i < 10; ++i) {
+        r.Suona(percorsi.at(i % percorsi.size()));
+        QTest::qWait(40);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(server.Flussi().size(), 1, 2000);
+    // The sink of a server just started may render two seconds ahead.
+    QTRY_COMPARE_WITH_TIMEOUT(server.Flussi(), QStringList(), DurataMassima + 3000);
+    QCOMPARE(r.Contati().suonati + r.Contati().scartati, 10);
+    const auto [prima, fili] = Risvegli();
+    QThread::sleep(2);
+    const long dopo = Risvegli().first;
+    QVERIFY2(dopo == prima,
+             qPrintable(
+                 QStringLiteral("%1 wake-ups in 2 s of idling (threads: %2)").arg(dopo - prima).arg(fili.join(", "))));
+}
+
+void TestRiproduttoreCanberra::serverCongelato()
+{
+    // The program's player: libcanberra on a thread of its own.
+    ServerSuono server;
+    AVVIA(server);
+    const QStringList percorsi = Suoni::Percorsi(Cartella);
+    auto r = std::make_unique<RiproduttoreInDisparte>(
+        [percorsi] { return std::make_unique<RiproduttoreCanberra>(percorsi); });
+    r->Suona(Suoni::PercorsoErrato(Cartella));
+    QTRY_COMPARE_WITH_TIMEOUT(server.Flussi().size(), 1, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(server.Flussi(), QStringList(), DurataMassima + 2000);
+
+    // Up but not answering. The screen's event loop goes on running while
+    // the child answers: a timer ticking every 10 ms, and an answer's sound
+    // at every fifth tick. A play waiting on the server here would hold
+    // the loop for libpulse's 30 s.
+    server.Congela();
+    int battiti = 0;
+    QTimer orologio;
+    orologio.setInterval(10);
+    connect(&orologio, &QTimer::timeout, this, [&] {
+        if (++battiti % 5 == 0)
+            r->Suona(percorsi.at(battiti % percorsi.size()));
+    });
+    orologio.start();
+    QTRY_VERIFY_WITH_TIMEOUT(battiti >= 100, 5000);
+    orologio.stop();
+    // One sound of the 20 went out to the server, and waits; the others
+    // are silence (the last of them may still wait its turn, to be dropped
+    // as too old).
+    const RiproduttoreInDisparte::Conti congelato = r->Contati();
+    QCOMPARE(congelato.suonati, 2);
+    QVERIFY2(congelato.scartati >= 18, qPrintable(QString::number(congelato.scartati)));
+
+    // Thawed: the sound that waited starts late, and is cut off at once;
+    // the failure sound lasts 0.81 s.
+    server.Scongela();
+    QTest::qWait(400);
+    QCOMPARE(server.Flussi(), QStringList());
+    // And the next answer is heard again.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            const long prima = r->Contati().suonati;
+            r->Suona(Suoni::PercorsoErrato(Cartella));
+            return r->Contati().suonati > prima || !server.Flussi().isEmpty();
+        }(),
+        3000);
+    QTRY_COMPARE_WITH_TIMEOUT(server.Flussi().size(), 1, 2000);
+
+    // Frozen again with a sound out: closing the player does not wait.
+    server.Congela();
+    r->Suona(Suoni::PercorsoErrato(Cartella));
+    QTest::qWait(100);
+    QElapsedTimer chiusura;
+    chiusura.start();
+    r.reset();
+    QVERIFY2(chiusura.elapsed() < Blocco, "closing waited for a frozen server");
+    // The thread left behind ends once the server answers.
+    server.Scongela();
+    QTest::qWait(200);
+}
+
+void TestRiproduttoreCanberra::congelatoDallInizio()
+{
+    // Frozen before the player is made: connecting and uploading the
+    // sounds wait on the player's thread, not on the screen.
+    ServerSuono server;
+    AVVIA(server);
+    server.Congela();
+    const QStringList percorsi = Suoni::Percorsi(Cartella);
+    QElapsedTimer orologio;
+    orologio.start();
+    auto r = std::make_unique<RiproduttoreInDisparte>(
+        [percorsi] { return std::make_unique<RiproduttoreCanberra>(percorsi); });
+    for (int i = 0; i < 10; ++i) {
+        r->Suona(percorsi.at(i % percorsi.size()));
+        QTest::qWait(50);
+    }
+    QVERIFY2(orologio.elapsed() < Blocco, "making the player or playing waited for a frozen server");
+    QCOMPARE(r->Contati().suonati, 0);
+
+    // Thawed, the player gets ready and plays.
+    server.Scongela();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            r->Suona(Suoni::PercorsoErrato(Cartella));
+            return !server.Flussi().isEmpty();
+        }(),
+        5000);
+
+    // Frozen while a second one is being made: closing it does not wait.
+    server.Congela();
+    auto altro = std::make_unique<RiproduttoreInDisparte>(
+        [percorsi] { return std::make_unique<RiproduttoreCanberra>(percorsi); });
+    QTest::qWait(100);
+    orologio.restart();
+    altro.reset();
+    r.reset();
+    QVERIFY2(orologio.elapsed() < Blocco, "closing waited for a frozen server");
+    server.Scongela();
+    QTest::qWait(300);
+}
+
+void TestRiproduttoreCanberra::uscitaCongelata()
+{
+    // The whole way out of a process, with the sound module loaded and a
+    // call waiting on the frozen server: nothing at exit (libcanberra's,
+    // libpulse's or Qt's clean-up) may wait for it.
+    ServerSuono server;
+    AVVIA(server);
+    QProcess programma;
+    programma.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    programma.start(QStringLiteral(SPARTELLE_USCITA_CONGELATA), QStringList());
+    QVERIFY(programma.waitForStarted(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(programma.canReadLine() || programma.waitForReadyRead(100), 10000);
+    QCOMPARE(programma.readLine().trimmed(), QByteArray("pronto"));
+    server.Congela();
+    programma.write("\n");
+    QVERIFY(programma.waitForBytesWritten(2000));
+    QTRY_VERIFY_WITH_TIMEOUT(programma.canReadLine() || programma.waitForReadyRead(100), 10000);
+    QCOMPARE(programma.readLine().trimmed(), QByteArray("esce"));
+    QElapsedTimer uscita;
+    uscita.start();
+    const bool finito = programma.waitForFinished(10000);
+    const qint64 ms = uscita.elapsed();
+    server.Scongela();
+    QVERIFY2(finito, "the process did not end with its sound server frozen");
+    qInfo("from main() returning to the process gone, server frozen: %lld ms", ms);
+    QVERIFY2(ms < Blocco, qPrintable(QStringLiteral("the way out took %1 ms").arg(ms)));
+    QCOMPARE(programma.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(programma.exitCode(), 0);
+}
+
 void TestRiproduttoreCanberra::senzaServer()
 {
     // An address where no server listens, as on a machine without one.
@@ -262,6 +429,46 @@ void TestRiproduttoreCanberra::fileNonRiproducibili()
     QTest::qWait(300);
     QCOMPARE(server.Flussi(), QStringList());
     // The player still plays the sound that is whole.
+    r.Suona(buono);
+    QTRY_COMPARE_WITH_TIMEOUT(server.Flussi().size(), 1, 2000);
+}
+
+void TestRiproduttoreCanberra::nonFile_data()
+{
+    using T = FileStrani::Tipo;
+    QTest::addColumn<FileStrani::Tipo>("tipo");
+    QTest::newRow("FIFO") << T::Fifo;
+    QTest::newRow("link to /dev/zero") << T::DispositivoZero;
+    QTest::newRow("link to /dev/urandom") << T::DispositivoCasuale;
+    QTest::newRow("folder") << T::Cartella;
+    QTest::newRow("symbolic link loop") << T::CicloLink;
+    QTest::newRow("no read permission") << T::Illeggibile;
+}
+
+void TestRiproduttoreCanberra::nonFile()
+{
+    // In place of a sound: never read (a FIFO would block the player, a
+    // device would be read without end), never handed to the server; the
+    // sound beside it still plays.
+    QFETCH(FileStrani::Tipo, tipo);
+    if (FileStrani::DipendeDaiPermessi(tipo) && ::geteuid() == 0)
+        QSKIP("as root permissions do not stop reading; frame_intestazione_wav checks this case as an ordinary user");
+    ServerSuono server;
+    AVVIA(server);
+    QTemporaryDir cartella;
+    const QString strano = cartella.filePath(QStringLiteral("strano.wav"));
+    const QString buono = cartella.filePath(QStringLiteral("buono.wav"));
+    QVERIFY(QFile::copy(Suoni::PercorsoErrato(Cartella), strano));
+    QVERIFY(FileStrani::Crea(tipo, strano));
+    QVERIFY(QFile::copy(Suoni::PercorsoErrato(Cartella), buono));
+
+    RiproduttoreCanberra r({strano, buono});
+    QFile::setPermissions(strano, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QVERIFY(r.Collegato());
+    QCOMPARE(server.Campioni(), QStringList{QString::fromLatin1(RiproduttoreCanberra::NomeInCache(Leggi(buono)))});
+    r.Suona(strano);
+    QTest::qWait(300);
+    QCOMPARE(server.Flussi(), QStringList());
     r.Suona(buono);
     QTRY_COMPARE_WITH_TIMEOUT(server.Flussi().size(), 1, 2000);
 }

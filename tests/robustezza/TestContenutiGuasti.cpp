@@ -6,6 +6,7 @@
 // warning and back to the menu; only pictures that show; silence), and
 // writes nothing into the folder.
 #include "Banco.h"
+#include "FileStrani.h"
 #include "ImmaginiGuaste.h"
 #include "ProgrammaVero.h"
 
@@ -28,6 +29,7 @@
 #include <QTest>
 
 #include <functional>
+#include <unistd.h>
 
 namespace {
 using Guasto = std::function<bool(const QString &cartella)>;
@@ -151,6 +153,32 @@ QByteArray ConRecord(const QByteArray &lista, int n, const QByteArray &record)
     righe[n - 1] = record;
     return righe.join('\n');
 }
+
+// "nomi" of "sottocartella" replaced by something that is no file to read.
+Guasto Strani(const QString &sottocartella, const QStringList &nomi, FileStrani::Tipo tipo)
+{
+    return [=](const QString &cartella) {
+        const QDir d(QDir(cartella).filePath(sottocartella));
+        for (const QString &nome : nomi)
+            if (!FileStrani::Crea(tipo, d.filePath(nome)))
+                return false;
+        return true;
+    };
+}
+
+// Every JPEG of "sottocartella" but "tranne" replaced the same way.
+Guasto StraniTranne(const QString &sottocartella, const QString &tranne, FileStrani::Tipo tipo)
+{
+    return [=](const QString &cartella) {
+        const QDir d(QDir(cartella).filePath(sottocartella));
+        QStringList nomi = d.entryList({QStringLiteral("*.jpg")}, QDir::Files);
+        nomi.removeAll(tranne);
+        return !nomi.isEmpty() && Strani(sottocartella, nomi, tipo)(cartella);
+    };
+}
+
+// Damage that only permissions make, which root reads through.
+const char *const SoloSenzaPrivilegi = "parti: the folder cannot be entered";
 
 enum class Atteso { Funziona, Avviso };
 }
@@ -300,6 +328,41 @@ void TestContenutiGuasti::guasti_data()
         << QString() << QStringLiteral("troppo grande");
     QTest::newRow("lista.txt negative") << Lista([](const QByteArray &b) { return ConRecord(b, 12, "12,-3,4"); }) << 2
                                         << Atteso::Avviso << QString() << QStringLiteral("negativo");
+    // Things that are no files: nothing blocks in open(), nothing is read
+    // without end, and what is there is not called missing.
+    using T = FileStrani::Tipo;
+    const QString illeggibile = QStringLiteral("Il file parti/lista.txt non si può leggere");
+    QTest::newRow("lista.txt is a FIFO") << Strani(QStringLiteral("parti"), {QStringLiteral("lista.txt")}, T::Fifo) << 2
+                                         << Atteso::Avviso << QString() << illeggibile;
+    QTest::newRow("lista.txt links to /dev/urandom")
+        << Strani(QStringLiteral("parti"), {QStringLiteral("lista.txt")}, T::DispositivoCasuale) << 2 << Atteso::Avviso
+        << QString() << illeggibile;
+    QTest::newRow("lista.txt is a symbolic link loop")
+        << Strani(QStringLiteral("parti"), {QStringLiteral("lista.txt")}, T::CicloLink) << 2 << Atteso::Avviso
+        << QString() << illeggibile;
+    QTest::newRow(SoloSenzaPrivilegi) << Strani(QStringLiteral("parti"), {QStringLiteral("lista.txt")},
+                                                T::CartellaIlleggibile)
+                                      << 2 << Atteso::Avviso << QString() << illeggibile;
+    QTest::newRow("sino: all but s7 FIFOs") << StraniTranne(QStringLiteral("sino"), QStringLiteral("s7.jpg"), T::Fifo)
+                                            << 1 << Atteso::Funziona << QStringLiteral("sino/s7.jpg") << QString();
+    QTest::newRow("sino: all but n3 links to /dev/zero")
+        << StraniTranne(QStringLiteral("sino"), QStringLiteral("n3.jpg"), T::DispositivoZero) << 1 << Atteso::Funziona
+        << QStringLiteral("sino/n3.jpg") << QString();
+    QTest::newRow("sino: every picture a FIFO")
+        << StraniTranne(QStringLiteral("sino"), QString(), T::Fifo) << 1 << Atteso::Avviso << QString() << sinoGuasta;
+    QTest::newRow("parti: all but 7 FIFOs") << StraniTranne(QStringLiteral("parti"), QStringLiteral("7.jpg"), T::Fifo)
+                                            << 2 << Atteso::Funziona << QStringLiteral("parti/7.jpg") << QString();
+    QTest::newRow("suoni: no.wav a FIFO") << Strani(QStringLiteral("suoni"), {QStringLiteral("no.wav")}, T::Fifo) << 5
+                                          << Atteso::Funziona << QString() << QString();
+    QTest::newRow("suoni: no.wav links to /dev/zero")
+        << Strani(QStringLiteral("suoni"), {QStringLiteral("no.wav")}, T::DispositivoZero) << 5 << Atteso::Funziona
+        << QString() << QString();
+    QTest::newRow("suoni: every sound links to /dev/urandom")
+        << Strani(QStringLiteral("suoni"),
+                  {QStringLiteral("si1.wav"), QStringLiteral("si2.wav"), QStringLiteral("si3.wav"),
+                   QStringLiteral("si4.wav"), QStringLiteral("no.wav")},
+                  T::DispositivoCasuale)
+        << 5 << Atteso::Funziona << QString() << QString();
     QTest::newRow("lista.txt is a folder") << Guasto([](const QString &cartella) {
         const QString p = QDir(cartella).filePath(QStringLiteral("parti/lista.txt"));
         return QFile::remove(p) && QDir().mkdir(p);
@@ -314,6 +377,9 @@ void TestContenutiGuasti::guasti()
     QFETCH(QString, unica);
     QFETCH(QString, avviso);
 
+    if (QTest::currentDataTag() == QByteArray(SoloSenzaPrivilegi) && ::geteuid() == 0)
+        QSKIP("as root the folder's permissions do not stop reading; lista_figure checks this case as an "
+              "ordinary user");
     QTemporaryDir radice;
     QVERIFY(radice.isValid());
     const QString cartella = radice.filePath(QStringLiteral("le-spartelle"));
@@ -378,6 +444,7 @@ void TestContenutiGuasti::guasti()
     }
     Banco::ChiudiTutto();
     QCOMPARE(Elenco(radice.path()), primaDelProgramma);
+    FileStrani::Apri(QDir(cartella).filePath(QStringLiteral("parti")));
 }
 
 QTEST_MAIN(TestContenutiGuasti)

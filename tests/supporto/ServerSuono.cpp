@@ -119,8 +119,11 @@ QString ServerSuono::Avvia()
                                               "module-native-protocol-unix socket=" + presa + " auth-anonymous=1", "-L",
                                               "module-null-sink sink_name=" + Sink + " rate=44100 channels=2"});
     } else {
-        // WirePlumber will not run without a session bus.
-        QProcess *bus = Lancia(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--print-address=1"});
+        // WirePlumber will not run without a session bus. Its socket goes in
+        // the private folder too: the session configuration would put it in
+        // /tmp, where nobody removes it after a kill.
+        QProcess *bus = Lancia(QStringLiteral("dbus-daemon"),
+                               {"--session", "--nofork", "--print-address=1", "--address=unix:dir=" + dir});
         const QString indirizzo = dir + "/dbus-daemon.out";
         QDeadlineTimer scadenza(10000);
         while (!scadenza.hasExpired() && bus->state() == QProcess::Running) {
@@ -182,6 +185,21 @@ void ServerSuono::Ferma()
     }
     m_processi.clear();
     m_bus.clear();
+}
+
+void ServerSuono::Congela()
+{
+    // The process that serves the PulseAudio socket.
+    for (const auto &p : m_processi)
+        if (p->program() == QLatin1String("pulseaudio") || p->program() == QLatin1String("pipewire-pulse"))
+            ::kill(pid_t(p->processId()), SIGSTOP);
+}
+
+void ServerSuono::Scongela()
+{
+    for (const auto &p : m_processi)
+        if (p->program() == QLatin1String("pulseaudio") || p->program() == QLatin1String("pipewire-pulse"))
+            ::kill(pid_t(p->processId()), SIGCONT);
 }
 
 QStringList ServerSuono::Flussi() const

@@ -36,6 +36,12 @@ public:
     // Kills the server at once, as when it crashes or is stopped: its
     // clients find their connection closed.
     void Ferma();
+    // Stops the server where it stands (SIGSTOP), as a stuck driver or a
+    // Bluetooth headset gone astray does: it is up, its socket takes
+    // connections and requests, but nothing is answered until Scongela()
+    // (SIGCONT). pactl would wait too: Flussi() and Campioni() only after.
+    void Congela();
+    void Scongela();
 
     // The playback streams (sink inputs) the server has now, by index.
     // This server has no other client, so they are all the test's own.

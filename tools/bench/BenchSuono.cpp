@@ -14,8 +14,12 @@
 //   idling in the event loop.
 // Without a server the figures are the way out for a machine with none.
 #include "RiproduttoreVero.h"
+#include "ServerSuono.h"
 #include "core/Suoni.h"
 #include "suono/RiproduttoreQt.h"
+#if defined(SPARTELLE_SUONO_CANBERRA)
+#include "suono/RiproduttoreInDisparte.h"
+#endif
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -184,6 +188,8 @@ private slots:
     void dopoRaffica();
     void preparazione_data() { Giocatori(); }
     void preparazione();
+    void congelato_data();
+    void congelato();
 
 private:
     static void Giocatori()
@@ -273,6 +279,80 @@ void BenchSuono::preparazione()
         else
             CreaVero(m_percorsi);
     }
+}
+
+void BenchSuono::congelato_data()
+{
+    QTest::addColumn<bool>("inDisparte");
+#if defined(SPARTELLE_SUONO_CANBERRA)
+    QTest::newRow("libcanberra on its own thread (the program's)") << true;
+    // 30 s an answer: only when asked for.
+    if (qEnvironmentVariableIsSet("BENCH_CONGELATO_DIRETTO"))
+        QTest::newRow("libcanberra called from the screen") << false;
+#endif
+}
+
+// A server of the bench's own, frozen (SIGSTOP) after it has played: how
+// long each of 10 answers' Suona (2 when called from the screen, each
+// 30 s) holds the screen, and the longest gap
+// between the ticks of a 5 ms timer meanwhile (the screen's event loop).
+void BenchSuono::congelato()
+{
+#if defined(SPARTELLE_SUONO_CANBERRA)
+    QFETCH(bool, inDisparte);
+    ServerSuono server;
+    const QString errore = server.Avvia();
+    if (!errore.isEmpty())
+        QSKIP(qPrintable(errore));
+    const QStringList percorsi = m_percorsi;
+    std::unique_ptr<RiproduttoreSuoni> r;
+    if (inDisparte)
+        r = std::make_unique<RiproduttoreInDisparte>(
+            [percorsi] { return std::make_unique<RiproduttoreCanberra>(percorsi); });
+    else
+        r = std::make_unique<RiproduttoreCanberra>(percorsi);
+    Aspetta(500);
+    QList<double> sani;
+    for (int i = 0; i < 20; ++i) {
+        const double prima = Adesso();
+        r->Suona(m_percorsi.at(i % m_percorsi.size()));
+        sani << Adesso() - prima;
+        Aspetta(50);
+    }
+    std::sort(sani.begin(), sani.end());
+    Aspetta(1500);
+
+    server.Congela();
+    double ultimo = Adesso();
+    double buco = 0;
+    QTimer battito;
+    QObject::connect(&battito, &QTimer::timeout, [&] {
+        const double adesso = Adesso();
+        buco = std::max(buco, adesso - ultimo);
+        ultimo = adesso;
+    });
+    battito.start(5);
+    QList<double> congelati;
+    for (int i = 0; i < (inDisparte ? 10 : 2); ++i) {
+        const double prima = Adesso();
+        r->Suona(m_percorsi.at(i % m_percorsi.size()));
+        congelati << Adesso() - prima;
+        ultimo = Adesso();
+        Aspetta(200);
+    }
+    battito.stop();
+    std::sort(congelati.begin(), congelati.end());
+    const double chiusura = Adesso();
+    r.reset();
+    const double chiuso = Adesso() - chiusura;
+    server.Scongela();
+    Aspetta(300);
+    qInfo("Suona, server answering: median %.3f ms, max %.3f; frozen: min %.3f ms, max %.3f; longest event-loop "
+          "gap while frozen %.1f ms; closing the player %.3f ms",
+          sani.at(sani.size() / 2), sani.last(), congelati.first(), congelati.last(), buco, chiuso);
+#else
+    QSKIP("built without libcanberra");
+#endif
 }
 
 QTEST_MAIN(BenchSuono)

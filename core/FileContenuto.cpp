@@ -1,0 +1,79 @@
+#include "core/FileContenuto.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+// Whether the error of stat() or open() means the file is not there at all.
+bool NonCe(int errore) { return errore == ENOENT || errore == ENOTDIR; }
+}
+
+FileContenuto FileContenuto::Leggi(const QString &percorso, qint64 limite)
+{
+    FileContenuto r;
+    if (percorso.isEmpty())
+        return r;
+    const QByteArray nome = QFile::encodeName(percorso);
+
+    // Through symbolic links: a content file may be a link into a shared
+    // folder. Only what the name leads to must be a plain file.
+    struct stat prima = {};
+    if (::stat(nome.constData(), &prima) != 0) {
+        r.m_esito = NonCe(errno) ? Esito::Mancante : Esito::Illeggibile;
+        return r;
+    }
+    r.m_esito = Esito::Illeggibile;
+    if (!S_ISREG(prima.st_mode))
+        return r;
+
+    // O_NONBLOCK: a FIFO swapped in after the check opens at once instead
+    // of waiting for a writer, and the check below turns it down.
+    const int fd = ::open(nome.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        r.m_esito = NonCe(errno) ? Esito::Mancante : Esito::Illeggibile;
+        return r;
+    }
+    struct stat aperto = {};
+    if (::fstat(fd, &aperto) != 0 || !S_ISREG(aperto.st_mode)) {
+        ::close(fd);
+        return r;
+    }
+
+    // At most the limit and one byte, however large the file says it is
+    // (it may be growing while it is read).
+    const qint64 massimo = limite < 0 ? 0 : limite + 1;
+    QByteArray dati(qsizetype(std::min<qint64>(massimo, std::max<qint64>(aperto.st_size, 0) + 1)), Qt::Uninitialized);
+    qint64 letti = 0;
+    bool errore = false;
+    while (letti < massimo) {
+        if (letti == dati.size())
+            dati.resize(qsizetype(std::min<qint64>(massimo, dati.size() * 2 + 4096)));
+        const ssize_t n = ::read(fd, dati.data() + letti, size_t(dati.size() - letti));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            errore = true;
+            break;
+        }
+        if (n == 0)
+            break;
+        letti += n;
+    }
+    ::close(fd);
+    if (errore)
+        return r;
+    if (letti > limite) {
+        r.m_esito = Esito::TroppoGrande;
+        return r;
+    }
+    dati.truncate(qsizetype(letti));
+    r.m_dati = std::move(dati);
+    r.m_esito = Esito::Letto;
+    return r;
+}

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Runs a command (the test suite) with a temporary folder of its own and
+# checks, once it has ended, that it left nothing behind there, nor in the
+# system's temporary folder itself, where a program that does not heed
+# TMPDIR (a path written out in full, a bus whose configuration names /tmp)
+# would leave it. The command's own exit status is kept; leftovers turn a
+# success into a failure, naming what was left.
+#
+# What is left in the private folder is the command's for certain. New
+# names in /tmp may also come from anything else that runs on the machine
+# meanwhile: those of the kinds the suite's own servers and tools make fail
+# the run in CI (CI=true), where the suite runs alone; the rest, and all of
+# them elsewhere, are only listed.
+#   senza-avanzi.sh COMMAND...
+#   SENZA_AVANZI_SISTEMA: the system's temporary folder to watch (/tmp)
+set -uo pipefail
+if [ $# -eq 0 ]; then
+  echo "usage: senza-avanzi.sh COMMAND..." >&2
+  exit 2
+fi
+sistema="${SENZA_AVANZI_SISTEMA:-/tmp}"
+
+# The names directly in the system folder, and in the socket folders that X
+# and ICE keep there.
+elenca() {
+  find "$sistema" "$sistema"/.X11-unix "$sistema"/.ICE-unix -mindepth 1 -maxdepth 1 2>/dev/null | LC_ALL=C sort -u
+}
+
+propria="$(mktemp -d "${TMPDIR:-$sistema}/spartelle-prove.XXXXXXXX")" || exit 1
+# Where there is no login session, Qt and libpulse fall back on folders of
+# their own in /tmp for what XDG_RUNTIME_DIR would hold; the run gets one,
+# removed with the private folder, as a session's is at logout.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  mkdir -m 700 "$propria/runtime"
+  export XDG_RUNTIME_DIR="$propria/runtime"
+fi
+prima="$(elenca)"
+stato=0
+TMPDIR="$propria" "$@" || stato=$?
+dopo="$(elenca)"
+
+avanzi=0
+rimasti="$(cd "$propria" && find . -mindepth 1 -maxdepth 2 ! -path ./runtime ! -path './runtime/*' |
+  sed 's|^\./||' | LC_ALL=C sort)"
+if [ -n "$rimasti" ]; then
+  echo "senza-avanzi: the run left in its temporary folder (TMPDIR):" >&2
+  sed 's/^/  /' <<<"$rimasti" >&2
+  avanzi=1
+fi
+rm -rf "$propria"
+
+nuovi="$(LC_ALL=C comm -13 <(printf '%s\n' "$prima") <(printf '%s\n' "$dopo") | grep -vxF "$propria" | grep . || true)"
+# Of the new names, those of the kinds this suite's servers and tools are
+# known to leave when a test forgets its own folder (a session bus, a sound
+# server, an X server, lintian, a picture saved by hand, a runtime folder)
+# are its own:
+# they fail the run in CI, where it runs alone. Any other new name may be
+# another program's, and is only listed.
+nostri="$(grep -E '/(dbus-[^/]*|pulse-[^/]*|puls_[^/]*|mldbm-[^/]*|runtime-[^/]*|spartelle[^/]*|X[0-9]+|\.X[0-9]+-lock)$' <<<"$nuovi" || true)"
+if [ -n "$nuovi" ]; then
+  if [ "${CI:-}" = true ] && [ -n "$nostri" ]; then
+    echo "senza-avanzi: the run left in $sistema:" >&2
+    sed 's/^/  /' <<<"$nostri" >&2
+    avanzi=1
+  fi
+  echo "senza-avanzi: new in $sistema since the run began (other programs on this machine may have made them):" >&2
+  sed 's/^/  /' <<<"$nuovi" >&2
+fi
+
+if [ "$avanzi" -ne 0 ]; then
+  echo "senza-avanzi: a test must write under a temporary folder of its own and remove it" >&2
+  [ "$stato" -ne 0 ] || stato=1
+elif [ -n "$nuovi" ]; then
+  echo "senza-avanzi: nothing left in its own temporary folder; outside CI the names above are not held against it"
+else
+  echo "senza-avanzi: nothing left behind"
+fi
+exit "$stato"
