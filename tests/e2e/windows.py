@@ -417,19 +417,31 @@ class Partita:
 
     def gioca_form5(self, img):
         domanda = twip(360, 2400, 4215, 975)
-        # A slash OCR may take for a digit: read at other enlargements until
-        # the text is a question the screen can ask.
-        letture = []
+        # OCR may take the slash for a digit: a question the screen can ask
+        # is looked for with the slash in its place, then with any one
+        # character of the first number standing for it, at a few
+        # enlargements.
+        def domande(letto):
+            m = re.search(r"(\d+)\s*/\s*(\d+)\s*di\s*(\d+)", letto)
+            if m:
+                yield tuple(map(int, m.groups()))
+            m = re.search(r"(\d{3,4})\s*di\s*(\d+)", letto)
+            if m:
+                t, intero = m.group(1), int(m.group(2))
+                for i in range(1, len(t) - 1):
+                    yield int(t[:i]), int(t[i + 1:]), intero
+
+        letture, trovate = [], []
         for fattore in (3, 4, 2, 5):
             letto = testo(self.env, img, self.in_barra(domanda, bordo=4), psm=7, fattore=fattore)
             letture.append(letto)
-            m = re.search(r"(\d+)\s*/\s*(\d+)\s*di\s*(\d+)", letto)
-            if m:
-                n, d, intero = map(int, m.groups())
-                if 2 <= d <= 10 and 1 <= n <= d and intero % d == 0 and 2 <= intero <= 100:
-                    break
-        else:
+            trovate = [(n, d, intero) for n, d, intero in domande(letto)
+                       if 2 <= d <= 10 and 1 <= n <= d and intero % d == 0 and 2 <= intero <= 100]
+            if trovate:
+                break
+        if not trovate:
             raise Fallito(f"Form5: no question the screen asks in {letture}")
+        n, d, intero = trovate[0]
         giusto = intero // d * n
         passo(f"Form5 asks {n}/{d} di {intero}: {giusto}")
         casella = twip(4680, 2400, 1215, 975)
