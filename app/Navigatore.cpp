@@ -6,6 +6,7 @@
 #include "core/Ingrandimento.h"
 #include "frame/FormEsercizio.h"
 #include "frame/GuardiaDoppioClic.h"
+#include "frame/GuardiaTasti.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -68,8 +69,10 @@ void Navigatore::Passa(QWidget *nuovo, QWidget *daChiudere)
 {
     m_aperto = nuovo;
     MostraATuttoSchermo(nuovo);
-    // A double click on what opened this screen must not act on it.
+    // A double click on what opened this screen must not act on it, nor a
+    // key held down on it.
     GuardiaDoppioClic::Arma(nuovo, daChiudere);
+    GuardiaTasti::Arma();
     if (daChiudere && daChiudere != nuovo)
         daChiudere->close();
 }

@@ -9,6 +9,7 @@
 #include "core/RiproduttoreDifferito.h"
 #include "core/Suoni.h"
 #include "frame/DialoghiQt.h"
+#include "frame/GuardiaTasti.h"
 
 #include <QApplication>
 #include <QDir>
@@ -67,6 +68,8 @@ QWidget *Programma::Avvia()
 
 void Programma::PreparaApplicazione()
 {
+    // From the first key on: a key held down acts once.
+    GuardiaTasti::Installa();
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
 

@@ -1,5 +1,8 @@
 #include "frame/DialoghiQt.h"
 
+#include "frame/GuardiaDoppioClic.h"
+#include "frame/GuardiaTasti.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
@@ -26,12 +29,21 @@ int Mostra(QMessageBox::Icon icona, const QString &testo, QMessageBox::StandardB
                                                                   : QStringLiteral("informazione"));
     if (auto *fila = box.findChild<QWidget *>(QStringLiteral("qt_msgbox_buttonbox")))
         fila->setAccessibleName(QStringLiteral("risposte"));
+    // A key held down as the box comes up (Enter that asked the question)
+    // does not go on to answer it.
+    GuardiaTasti::Arma();
     const int risposta = box.exec();
     // The keyboard goes back to the screen under the box. A window manager
     // would see to it; on a bare X server nobody does, and what the child
     // typed next went nowhere.
-    if (schermo && schermo->isVisible())
+    if (schermo && schermo->isVisible()) {
         schermo->activateWindow();
+        // What closed the box, a click or a key still down, does not go on
+        // to act on the screen that shows again: a double click on the
+        // box's button would otherwise press what lies beneath it.
+        GuardiaDoppioClic::Arma(schermo, &box);
+        GuardiaTasti::Arma();
+    }
     return risposta;
 }
 }

@@ -4,6 +4,7 @@
 #include "core/PaletteSfondi.h"
 #include "frame/BarraMenu.h"
 #include "frame/GuardiaDoppioClic.h"
+#include "frame/GuardiaTasti.h"
 #include "frame/IconaNitida.h"
 #include "frame/ImmagineIncorporata.h"
 #include "frame/Navigazione.h"
@@ -130,8 +131,10 @@ void FormEsercizio::ScriviErrati(const QString &testo) { EtichettaErrati->setTex
 void FormEsercizio::DomandaSeguente()
 {
     NuovaDomanda();
-    // A double click on the right answer must not answer the new question.
+    // A double click on the right answer must not answer the new question,
+    // nor a key held down since.
     GuardiaDoppioClic::Arma(this, this);
+    GuardiaTasti::Arma();
 }
 
 void FormEsercizio::TornaAlMenu() { m_navigazione.VaiAlMenu(this); }

@@ -14,6 +14,7 @@ pacchetti=(
   pipewire pipewire-pulse wireplumber
   dpkg-dev file desktop-file-utils appstream
   libxcb1-dev libxcb-damage0-dev
+  libx11-dev              # XKB's detectable key repeat, asked of the X server
   clang libclang-rt-dev clang-format
   libxkbcommon-dev        # looked for by Qt's CMake files; without it configuring says "Could NOT find XKB"
   reuse lintian man-db    # the licence and package checks

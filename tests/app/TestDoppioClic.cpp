@@ -8,11 +8,15 @@
 #include "exercises/form1/Form1.h"
 #include "exercises/form4/CellaForm4.h"
 #include "exercises/form4/Form4.h"
+#include "frame/DialoghiQt.h"
 #include "frame/Pulsante.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QMessageBox>
 #include <QStyleHints>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -28,6 +32,17 @@ void ClicAlle(QWidget *w, int quando)
     QTest::mousePress(finestra, Qt::LeftButton, {}, Centro(w), 1);
     QTest::mouseRelease(finestra, Qt::LeftButton, {}, Centro(w), 1);
 }
+
+// The same, at a point of whatever window is active now: where the mouse
+// rests while the screens change under it.
+void ClicQui(const QPoint &dove, int quando)
+{
+    QWidget *attiva = QApplication::activeWindow();
+    QVERIFY(attiva);
+    QTest::lastMouseTimestamp = quando - 1;
+    QTest::mousePress(attiva->windowHandle(), Qt::LeftButton, {}, dove, 1);
+    QTest::mouseRelease(attiva->windowHandle(), Qt::LeftButton, {}, dove, 1);
+}
 }
 
 class TestDoppioClic : public QObject
@@ -38,6 +53,10 @@ private slots:
     void cleanup();
     void avvioPoiEsci_data();
     void avvioPoiEsci();
+    void raffica_data();
+    void raffica();
+    void noSopraConferma_data();
+    void noSopraConferma();
     void rispostaGiustaForm1_data();
     void rispostaGiustaForm1();
     void rispostaSbagliataContaDueVolte();
@@ -102,6 +121,79 @@ void TestDoppioClic::avvioPoiEsci()
     m_banco->dialoghi.Rispondi(false);
     ClicAlle(menu->Command1, m_t0 + 5000);
     QCOMPARE(m_banco->dialoghi.Domande.size(), chiede ? 2 : 1);
+}
+
+void TestDoppioClic::raffica_data()
+{
+    // Clicks at the spot of «Avvio», which the menu's «Esci» covers, at
+    // these times from the first; the first opens the menu.
+    QTest::addColumn<QList<int>>("clic");
+    QTest::addColumn<bool>("chiede");
+    QTest::newRow("three clicks 210 ms apart") << QList<int>{0, 210, 420} << false;
+    QTest::newRow("five clicks 100 ms apart") << QList<int>{0, 100, 200, 300, 400} << false;
+    QTest::newRow("ten clicks 300 ms apart")
+        << QList<int>{0, 300, 600, 900, 1200, 1500, 1800, 2100, 2400, 2700} << false;
+    QTest::newRow("a slow double click, 410 ms") << QList<int>{0, 410} << false;
+    QTest::newRow("a slow double click, 600 ms") << QList<int>{0, 600} << false;
+    QTest::newRow("a click on the spot 900 ms later") << QList<int>{0, 900} << true;
+    QTest::newRow("a burst, then a click after a pause") << QList<int>{0, 150, 300, 1200} << true;
+}
+
+void TestDoppioClic::raffica()
+{
+    QFETCH(QList<int>, clic);
+    QFETCH(bool, chiede);
+    auto *titolo = qobject_cast<FormAvvio *>(m_banco->navigatore.Avvia());
+    QVERIFY(titolo);
+    QVERIFY(QTest::qWaitForWindowExposed(titolo));
+    QVERIFY(QTest::qWaitForWindowActive(titolo));
+    const QPoint dove = Centro(titolo->BottoneAvvio);
+    if (chiede)
+        m_banco->dialoghi.Rispondi(false);
+    for (int dopo : clic) {
+        ClicQui(dove, m_t0 + dopo);
+        if (dopo == 0) {
+            QVERIFY(qobject_cast<FormMenu *>(m_banco->navigatore.SchermoAperto()));
+            QVERIFY(QTest::qWaitForWindowActive(m_banco->navigatore.SchermoAperto()));
+        }
+    }
+    auto *menu = qobject_cast<FormMenu *>(m_banco->navigatore.SchermoAperto());
+    QVERIFY(menu);
+    QVERIFY(menu->Command1->geometry().contains(dove));
+    QCOMPARE(m_banco->dialoghi.Domande.size(), chiede ? 1 : 0);
+}
+
+void TestDoppioClic::noSopraConferma_data()
+{
+    QTest::addColumn<int>("dopo");
+    QTest::addColumn<QString>("errati");
+    QTest::newRow("a double click on «No»") << 80 << QStringLiteral("0");
+    QTest::newRow("a click on the screen a second later") << 1000 << QStringLiteral(" 1");
+}
+
+void TestDoppioClic::noSopraConferma()
+{
+    // The real box, closed by a click on «No»: the second click of a double
+    // click lands on the screen beneath, here on «Conferma la parte
+    // colorata», and must press nothing there.
+    QFETCH(int, dopo);
+    QFETCH(QString, errati);
+    auto *f = qobject_cast<Form4 *>(m_banco->ApriEsercizio(4));
+    QVERIFY(f);
+    QVERIFY(QTest::qWaitForWindowActive(f));
+    bool cliccato = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        ClicAlle(box->button(QMessageBox::No), m_t0);
+        cliccato = true;
+    });
+    DialoghiQt dialoghi;
+    QVERIFY(!dialoghi.ChiediSiNo(QStringLiteral("Vuoi tornare al menù?")));
+    QVERIFY(cliccato);
+    ClicAlle(f->Command1, m_t0 + dopo);
+    QCOMPARE(f->EtichettaErrati->text(), errati);
 }
 
 void TestDoppioClic::rispostaGiustaForm1_data()

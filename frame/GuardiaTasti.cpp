@@ -1,0 +1,114 @@
+#include "frame/GuardiaTasti.h"
+
+#include "frame/RipetizioneX11.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPointer>
+
+namespace {
+// A press of a key held down longer than this since its last press is a new
+// press: its release went to another program, and the key is down no more.
+// Every keyboard repeats well within it (X11's longest usual delay is 1 s).
+constexpr unsigned long AttesaMassimaRipetizione = 2000;
+
+quint64 Chiave(const QKeyEvent *e)
+{
+    // The key itself where the platform names it (Return and the keypad's
+    // Enter are two keys), else the key Qt makes of it.
+    if (e->nativeScanCode() != 0)
+        return (quint64(1) << 32) | e->nativeScanCode();
+    return quint64(quint32(e->key()));
+}
+}
+
+GuardiaTasti::GuardiaTasti()
+    : QObject(qApp)
+{
+    qApp->installEventFilter(this);
+}
+
+GuardiaTasti *GuardiaTasti::Istanza()
+{
+    // One per application, made on first use and gone with the application.
+    static QPointer<GuardiaTasti> istanza;
+    if (!istanza)
+        istanza = new GuardiaTasti;
+    return istanza;
+}
+
+void GuardiaTasti::Installa()
+{
+    GuardiaTasti *g = Istanza();
+    g->m_coppie = QGuiApplication::platformName() == QLatin1String("xcb") && !RipetizioneX11::SenzaRilasci();
+}
+
+void GuardiaTasti::CoppieDelloStessoIstante(bool si) { Istanza()->m_coppie = si; }
+
+void GuardiaTasti::Arma()
+{
+    GuardiaTasti *g = Istanza();
+    for (Stato &s : g->m_tasti) {
+        if (s.giu)
+            s.bloccato = true;
+    }
+}
+
+bool GuardiaTasti::eventFilter(QObject *oggetto, QEvent *evento)
+{
+    // Every key event reaches its window first, and the widget with the
+    // focus from there: the guard looks at it once, on the window.
+    const QEvent::Type tipo = evento->type();
+    if ((tipo != QEvent::KeyPress && tipo != QEvent::KeyRelease) || m_inoltro || !oggetto->isWindowType())
+        return false;
+    auto *e = static_cast<QKeyEvent *>(evento);
+    return tipo == QEvent::KeyPress ? Premuto(oggetto, e) : Rilasciato(e);
+}
+
+bool GuardiaTasti::Premuto(QObject *finestra, QKeyEvent *e)
+{
+    Stato &s = m_tasti[Chiave(e)];
+    const unsigned long t = e->timestamp();
+    bool ripetizione = e->isAutoRepeat();
+    if (s.giu && !ripetizione)
+        ripetizione = t >= s.ultimaPressione && t - s.ultimaPressione <= AttesaMassimaRipetizione;
+    // Where the server puts a release before each repeat, the two carry one
+    // timestamp: that release was no release, and the key stays as it was.
+    if (!s.giu && !ripetizione && m_coppie && s.rilasciato && t == s.ultimoRilascio && t != 0) {
+        ripetizione = true;
+        s.bloccato = s.bloccatoAlRilascio;
+    }
+    s.rilasciato = false;
+    if (!ripetizione)
+        s.bloccato = false;
+    s.giu = true;
+    s.ultimaPressione = t;
+    if (s.bloccato)
+        return true;
+    if (!ripetizione || e->isAutoRepeat())
+        return false;
+    // Qt did not see it was a repeat: the window gets it marked as one.
+    QKeyEvent copia(QEvent::KeyPress, e->key(), e->modifiers(), e->nativeScanCode(), e->nativeVirtualKey(),
+                    e->nativeModifiers(), e->text(), true, quint16(e->count()), e->device());
+    copia.setTimestamp(e->timestamp());
+    m_inoltro = true;
+    QCoreApplication::sendEvent(finestra, &copia);
+    m_inoltro = false;
+    e->setAccepted(copia.isAccepted());
+    return true;
+}
+
+bool GuardiaTasti::Rilasciato(QKeyEvent *e)
+{
+    Stato &s = m_tasti[Chiave(e)];
+    // A release Qt knows to be a repeat's leaves the key down.
+    if (e->isAutoRepeat())
+        return s.bloccato;
+    const bool bloccato = s.bloccato;
+    s.giu = false;
+    s.bloccato = false;
+    s.rilasciato = true;
+    s.ultimoRilascio = e->timestamp();
+    s.bloccatoAlRilascio = bloccato;
+    return bloccato;
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+
+class QKeyEvent;
+
+// A key held down acts once, wherever it lands. The guard watches every key
+// event on its way into a window and keeps, for each key, whether it is down:
+// a press of a key that is already down is the key's auto-repeat, and reaches
+// the window marked as such, whatever the platform said (Qt on X11 marks a
+// repeat only when the next press is already queued, which on a busy machine
+// it often is not). Once armed (a screen, a question or a message box has
+// just come up), the keys that are down at that moment do nothing at all,
+// neither their repeats nor their release, until they have been let go: Enter
+// held on the button that opened a screen does not go on to answer there.
+// Two separate presses of the same key are two presses, however quick.
+class GuardiaTasti : public QObject
+{
+    Q_OBJECT
+public:
+    // Puts the guard on the application, once. On X11 it also asks the
+    // server to send a held key as presses alone, without the release it
+    // otherwise puts before every repeat: a release that comes is then the
+    // real one. Where the server will not, the guard takes a release and a
+    // press of one key with one timestamp for a repeat's pair.
+    static void Installa();
+
+    // Whether a release and a press of one key with one timestamp are taken
+    // for a repeat's pair: only where an X server sends them so, since
+    // synthetic input elsewhere may give two real presses one millisecond.
+    static void CoppieDelloStessoIstante(bool si);
+
+    // The keys that are down now do nothing until they are released.
+    static void Arma();
+
+    bool eventFilter(QObject *oggetto, QEvent *evento) override;
+
+private:
+    GuardiaTasti();
+    static GuardiaTasti *Istanza();
+    bool Premuto(QObject *finestra, QKeyEvent *e);
+    bool Rilasciato(QKeyEvent *e);
+
+    struct Stato
+    {
+        bool giu = false;
+        // Down when the guard was armed: nothing until it is released.
+        bool bloccato = false;
+        unsigned long ultimaPressione = 0;
+        // The last release, for an X server that puts one before every repeat
+        // (with the same timestamp as the repeat's press).
+        unsigned long ultimoRilascio = 0;
+        bool rilasciato = false;
+        bool bloccatoAlRilascio = false;
+    };
+    QHash<quint64, Stato> m_tasti;
+    bool m_inoltro = false;
+    bool m_coppie = false;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+// X11's key repeat, as this program asks for it.
+namespace RipetizioneX11 {
+// Asks the X server the application is on to send a held key as presses
+// alone (XKB's detectable auto-repeat), with no release before each repeat.
+// True when the server does so from now on; false on any other platform,
+// or where the server cannot.
+bool SenzaRilasci();
+}
