@@ -1,6 +1,7 @@
 #include "app/AvvioIngrandito.h"
 
 #include "core/Ingrandimento.h"
+#include "core/Twips.h"
 #include "frame/StileBarraMenu.h"
 
 #include <QApplication>
@@ -26,7 +27,7 @@ double AvvioIngrandito::FattoreSchermo()
     stile->setParent(&barra);
     barra.setStyle(stile);
     barra.addAction(QStringLiteral("Esci"));
-    const QSize area = Ingrandimento::AreaDisegnata() + QSize(0, barra.sizeHint().height());
+    const QSize area = Twips::AreaDisegnata() + QSize(0, barra.sizeHint().height());
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar, senzaNativa);
     return Ingrandimento::Fattore(schermo->availableGeometry().size(), area);
 }

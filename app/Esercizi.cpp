@@ -9,10 +9,8 @@
 std::vector<Navigatore::Fabbrica> Esercizi()
 {
     return {
-        [](Ambiente &a, Navigazione &n) { return new Form1(a, n); },
-        [](Ambiente &a, Navigazione &n) { return new Form2(a, n); },
-        [](Ambiente &a, Navigazione &n) { return new Form3(a, n); },
-        [](Ambiente &a, Navigazione &n) { return new Form4(a, n); },
-        [](Ambiente &a, Navigazione &n) { return new Form5(a, n); },
+        [](Ambiente &a) { return new Form1(a); }, [](Ambiente &a) { return new Form2(a); },
+        [](Ambiente &a) { return new Form3(a); }, [](Ambiente &a) { return new Form4(a); },
+        [](Ambiente &a) { return new Form5(a); },
     };
 }

@@ -2,9 +2,10 @@
 
 #include "core/Dialoghi.h"
 #include "core/Palette16.h"
+#include "core/Twips.h"
+#include "frame/ColoraSfondo.h"
 #include "frame/ImmagineIncorporata.h"
 #include "frame/Pulsante.h"
-#include "frame/Twips.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -18,10 +19,7 @@ FormAvvio::FormAvvio(FonteCasuale &caso, QWidget *parent)
     const QIcon figura(ImmagineIncorporata(QStringLiteral(":/immagini/figura.xpm")));
     setWindowIcon(figura);
 
-    QPalette p = palette();
-    p.setColor(QPalette::Window, SfondoCasuale(caso));
-    setPalette(p);
-    setAutoFillBackground(true);
+    ColoraSfondo(this, SfondoCasuale(caso));
 
     Label2[1] = new QLabel(QStringLiteral("Esercitazioni matematiche"), this);
     Label2[1]->setObjectName(QStringLiteral("Label2_1"));
@@ -36,13 +34,10 @@ FormAvvio::FormAvvio(FonteCasuale &caso, QWidget *parent)
     Label2[0]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label2[0]->setWordWrap(true);
 
-    BottoneAvvio = new Pulsante(QStringLiteral("Avvio"), this);
-    BottoneAvvio->setObjectName(QStringLiteral("BottoneAvvio"));
-    BottoneAvvio->setGeometry(Twips::Rett(2415, 4995, 4425, 1425));
-    BottoneAvvio->setFont(Twips::Grassetto("Arial", 24));
+    BottoneAvvio = Pulsante::Crea(QStringLiteral("BottoneAvvio"), QStringLiteral("Avvio"),
+                                  Twips::Rett(2415, 4995, 4425, 1425), Twips::Grassetto("Arial", 24), this);
     BottoneAvvio->setIcon(figura);
     BottoneAvvio->setIconSize(QSize(32, 32));
-    BottoneAvvio->setFocusPolicy(Qt::StrongFocus);
     BottoneAvvio->setFocus();
     connect(BottoneAvvio, &QPushButton::clicked, this, &FormAvvio::Avvio);
 

@@ -2,8 +2,9 @@
 
 #include "core/Dialoghi.h"
 #include "core/Palette16.h"
+#include "core/Twips.h"
+#include "frame/ColoraSfondo.h"
 #include "frame/Pulsante.h"
-#include "frame/Twips.h"
 
 FormMenu::FormMenu(FonteCasuale &caso, QWidget *parent)
     : QWidget(parent, Qt::FramelessWindowHint)
@@ -12,18 +13,10 @@ FormMenu::FormMenu(FonteCasuale &caso, QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(Dialoghi::Titolo());
 
-    QPalette p = palette();
-    p.setColor(QPalette::Window, SfondoCasuale(caso));
-    setPalette(p);
-    setAutoFillBackground(true);
+    ColoraSfondo(this, SfondoCasuale(caso));
 
     const auto crea = [this](const char *nome, const QString &testo, const QRect &dove, double punti) {
-        auto *b = new Pulsante(testo, this);
-        b->setObjectName(QString::fromLatin1(nome));
-        b->setGeometry(dove);
-        b->setFont(Twips::Grassetto("Arial", punti));
-        b->setFocusPolicy(Qt::StrongFocus);
-        return b;
+        return Pulsante::Crea(QString::fromLatin1(nome), testo, dove, Twips::Grassetto("Arial", punti), this);
     };
     Command6 = crea("Command6", QStringLiteral("scopri se l'unità è divisa in parti uguali"),
                     Twips::Rett(480, 240, 3240, 840), 11.25);

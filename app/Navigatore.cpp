@@ -12,16 +12,13 @@
 #include <QScreen>
 #include <QWidget>
 
-Navigatore::Navigatore(Ambiente &ambiente, Termina termina, QObject *parent)
+Navigatore::Navigatore(Ambiente &ambiente, std::vector<Fabbrica> esercizi, Termina termina, QObject *parent)
     : QObject(parent)
     , m_ambiente(ambiente)
     , m_termina(std::move(termina))
+    , m_esercizi(std::move(esercizi))
 {
 }
-
-void Navigatore::RegistraEsercizio(int numero, Fabbrica fabbrica) { m_esercizi[numero] = std::move(fabbrica); }
-
-bool Navigatore::HaEsercizio(int numero) const { return m_esercizi.count(numero) != 0; }
 
 QWidget *Navigatore::Avvia()
 {
@@ -41,20 +38,17 @@ void Navigatore::VaiAlMenu(QWidget *daChiudere)
 
 void Navigatore::ApriEsercizio(int numero, QWidget *daChiudere)
 {
-    const auto trovato = m_esercizi.find(numero);
-    if (trovato == m_esercizi.end())
+    if (numero < 1 || std::size_t(numero) > m_esercizi.size() || !m_esercizi[std::size_t(numero) - 1])
         return;
-    FormEsercizio *esercizio = trovato->second(m_ambiente, *this);
+    FormEsercizio *esercizio = m_esercizi[std::size_t(numero) - 1](m_ambiente);
     if (!esercizio)
         return;
-    if (esercizio->ModoEntrata() == FormEsercizio::Entrata::AllaCreazione) {
-        esercizio->Entra();
-        // A screen that could not start has already opened a new menu.
-        if (esercizio->Abbandonato()) {
-            if (daChiudere)
-                daChiudere->close();
-            return;
-        }
+    connect(esercizio, &FormEsercizio::Finito, this, [this, esercizio] { VaiAlMenu(esercizio); });
+    // A screen that could not start has already opened a new menu.
+    if (!esercizio->Apri()) {
+        if (daChiudere)
+            daChiudere->close();
+        return;
     }
     Passa(esercizio, daChiudere);
 }

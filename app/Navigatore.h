@@ -1,35 +1,32 @@
 #pragma once
 
 #include "core/Ambiente.h"
-#include "frame/Navigazione.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
-#include <map>
+#include <vector>
 
 class FormEsercizio;
 
 // Moves between the screens, so that exactly one is open: the target screen
 // is made and shown first, then the screen the event came from is closed.
-// Exercise screens are registered by number (1 to 5, in menu order), which
-// keeps the shell free of the exercises it opens.
-class Navigatore : public QObject, public Navigazione
+// Each screen says by a signal where it is done, and the navigator moves on.
+// The exercise screens are given at construction, in menu order (number 1
+// first), which keeps the shell free of the exercises it opens.
+class Navigatore : public QObject
 {
     Q_OBJECT
 public:
-    using Fabbrica = std::function<FormEsercizio *(Ambiente &, Navigazione &)>;
+    using Fabbrica = std::function<FormEsercizio *(Ambiente &)>;
     using Termina = std::function<void()>;
 
-    Navigatore(Ambiente &ambiente, Termina termina, QObject *parent = nullptr);
-
-    void RegistraEsercizio(int numero, Fabbrica fabbrica);
-    bool HaEsercizio(int numero) const;
+    Navigatore(Ambiente &ambiente, std::vector<Fabbrica> esercizi, Termina termina, QObject *parent = nullptr);
 
     // The title screen, shown once per run.
     QWidget *Avvia();
-    void VaiAlMenu(QWidget *daChiudere) override;
+    void VaiAlMenu(QWidget *daChiudere);
     // Opens exercise "numero" from the menu; a number with no screen opens nothing.
     void ApriEsercizio(int numero, QWidget *daChiudere);
     // "Vuoi uscire dal programma?": on Yes the program ends at once.
@@ -47,6 +44,6 @@ private:
 
     Ambiente &m_ambiente;
     Termina m_termina;
-    std::map<int, Fabbrica> m_esercizi;
+    std::vector<Fabbrica> m_esercizi;
     QPointer<QWidget> m_aperto;
 };

@@ -18,8 +18,6 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include <vector>
-
 struct Programma::Parti
 {
     explicit Parti(const QString &cartella)
@@ -27,7 +25,8 @@ struct Programma::Parti
                        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("spartelle_suono")))
         , suoni(caso, riproduttore, cartella)
         , ambiente{caso, punteggio, suoni, dialoghi, cartella}
-        , navigatore(ambiente, [] { QCoreApplication::exit(0); })
+        , navigatore(ambiente, Esercizi(), [] { QCoreApplication::exit(0); })
+        , riscalda(ambiente, Esercizi())
     {
     }
 
@@ -38,23 +37,17 @@ struct Programma::Parti
     DialoghiQt dialoghi;
     Ambiente ambiente;
     Navigatore navigatore;
-    std::unique_ptr<RiscaldaSchermi> riscalda;
+    RiscaldaSchermi riscalda;
 };
 
 Programma::Programma(const QString &cartellaContenuti)
     : m(std::make_unique<Parti>(cartellaContenuti))
 {
-    const std::vector<Navigatore::Fabbrica> esercizi = Esercizi();
-    for (std::size_t i = 0; i < esercizi.size(); ++i)
-        m->navigatore.RegistraEsercizio(int(i) + 1, esercizi[i]);
-    m->riscalda = std::make_unique<RiscaldaSchermi>(m->ambiente, m->navigatore, esercizi);
 }
 
 Programma::~Programma() = default;
 
-Navigatore &Programma::Nav() { return m->navigatore; }
-
-QWidget *Programma::Avvia()
+void Programma::Avvia()
 {
     QWidget *titolo = m->navigatore.Avvia();
     // The exercise screens are made ready for their first entry, and then
@@ -62,8 +55,7 @@ QWidget *Programma::Avvia()
     // after the other, so that the peak memory of the start is the larger
     // of the two and not their sum. (A sound asked for sooner loads them
     // itself.)
-    new AllaPrimaPittura(titolo, [this] { m->riscalda->Avvia([this] { m->riproduttore.Prepara(); }); });
-    return titolo;
+    new AllaPrimaPittura(titolo, [this] { m->riscalda.Avvia([this] { m->riproduttore.Prepara(); }); });
 }
 
 void Programma::PreparaApplicazione()

@@ -3,8 +3,6 @@
 #include <memory>
 
 class QString;
-class QWidget;
-class Navigatore;
 
 // The program as it runs for real: the clock-seeded random source, the
 // counts, the sounds (loaded once the title screen is on show), the real
@@ -16,10 +14,9 @@ public:
     explicit Programma(const QString &cartellaContenuti);
     ~Programma();
 
-    Navigatore &Nav();
     // Shows the title screen; once it is on show, loads the sounds and makes
     // the exercise screens ready for their first entry.
-    QWidget *Avvia();
+    void Avvia();
 
     // The fonts the screens were designed with, mapped to the metric-
     // compatible free ones; and Qt's own Italian texts.

@@ -1,7 +1,7 @@
 #include "app/RiscaldaSchermi.h"
 
+#include "core/Twips.h"
 #include "frame/FormEsercizio.h"
-#include "frame/Twips.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -10,11 +10,9 @@
 #include <memory>
 #include <utility>
 
-RiscaldaSchermi::RiscaldaSchermi(Ambiente &ambiente, Navigazione &navigazione,
-                                 std::vector<Navigatore::Fabbrica> fabbriche, QObject *parent)
+RiscaldaSchermi::RiscaldaSchermi(Ambiente &ambiente, std::vector<Navigatore::Fabbrica> fabbriche, QObject *parent)
     : QObject(parent)
     , m_ambiente(ambiente)
-    , m_navigazione(navigazione)
     , m_fabbriche(std::move(fabbriche))
 {
 }
@@ -31,13 +29,13 @@ void RiscaldaSchermi::Passo()
         return;
     if (m_prossimo == 0) {
         // Every control lies within the designed area: that is all there is to draw.
-        m_tela = QImage(Twips::Rett(0, 0, 9510, 7785).size(), QImage::Format_ARGB32_Premultiplied);
+        m_tela = QImage(Twips::AreaDisegnata(), QImage::Format_ARGB32_Premultiplied);
         // The JPEG reader is a plugin: asking it about nothing loads it.
         QBuffer niente;
         QImageReader(&niente, "jpeg").canRead();
     }
     {
-        std::unique_ptr<FormEsercizio> schermo(m_fabbriche[m_prossimo](m_ambiente, m_navigazione));
+        std::unique_ptr<FormEsercizio> schermo(m_fabbriche[m_prossimo](m_ambiente));
         schermo->resize(m_tela.size());
         schermo->render(&m_tela);
     }

@@ -20,8 +20,7 @@ class RiscaldaSchermi : public QObject
 {
     Q_OBJECT
 public:
-    RiscaldaSchermi(Ambiente &ambiente, Navigazione &navigazione, std::vector<Navigatore::Fabbrica> fabbriche,
-                    QObject *parent = nullptr);
+    RiscaldaSchermi(Ambiente &ambiente, std::vector<Navigatore::Fabbrica> fabbriche, QObject *parent = nullptr);
 
     // Starts with the next turn of the event loop; "poi" runs in the turn
     // after the last screen's, once the warm-up has given back its memory.
@@ -32,7 +31,6 @@ private:
     void Passo();
 
     Ambiente &m_ambiente;
-    Navigazione &m_navigazione;
     std::vector<Navigatore::Fabbrica> m_fabbriche;
     std::size_t m_prossimo = 0;
     QImage m_tela;

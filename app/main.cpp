@@ -1,6 +1,5 @@
 #include "app/AvvioIngrandito.h"
 #include "app/CaratteriAccanto.h"
-#include "app/Navigatore.h"
 #include "app/Programma.h"
 #include "app/RigaComando.h"
 

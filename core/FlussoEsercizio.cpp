@@ -6,8 +6,9 @@
 #include "core/TestoInformazioni.h"
 #include "core/VistaEsercizio.h"
 
-FlussoEsercizio::FlussoEsercizio(Ambiente &ambiente, VistaEsercizio &vista)
-    : m_ambiente(ambiente)
+FlussoEsercizio::FlussoEsercizio(Ambiente &ambiente, VistaEsercizio &vista, QObject *parent)
+    : QObject(parent)
+    , m_ambiente(ambiente)
     , m_vista(vista)
 {
 }
@@ -18,44 +19,50 @@ void FlussoEsercizio::Entra()
         return;
     m_entrato = true;
     m_ambiente.punteggio.Azzera();
-    if (!m_vista.Preparazione()) {
-        Abbandona();
+    if (const std::optional<QString> avviso = m_vista.Preparazione()) {
+        Rinuncia(*avviso);
         return;
     }
-    m_vista.ScriviEsatti(Punteggio::TestoAzzerato());
-    m_vista.ScriviErrati(Punteggio::TestoAzzerato());
-    m_vista.NuovaDomanda();
+    emit ScriviEsatti(Punteggio::TestoAzzerato());
+    emit ScriviErrati(Punteggio::TestoAzzerato());
+    m_vista.NuovaDomanda(VistaEsercizio::Occasione::Entrata);
 }
 
 void FlussoEsercizio::SequenzaEsatta()
 {
     Punteggio &punteggio = m_ambiente.punteggio;
-    m_vista.MostraFaccia(VistaEsercizio::Faccia::Ride);
+    emit MostraFaccia(Faccia::Ride);
     punteggio.AggiungiEsatto();
-    m_vista.ScriviEsatti(Punteggio::TestoDopoRisposta(punteggio.ContaEsatti()));
+    emit ScriviEsatti(Punteggio::TestoDopoRisposta(punteggio.ContaEsatti()));
     // The sound's draw comes after the count and before the next question's.
     m_ambiente.suoni.SuonoEsatto();
-    m_vista.DomandaSeguente();
+    m_vista.NuovaDomanda(VistaEsercizio::Occasione::DopoEsatta);
 }
 
 void FlussoEsercizio::SequenzaErrata()
 {
     Punteggio &punteggio = m_ambiente.punteggio;
-    m_vista.MostraFaccia(VistaEsercizio::Faccia::Triste);
+    emit MostraFaccia(Faccia::Triste);
     punteggio.AggiungiErrato();
     // Here the sound comes before the caption.
     m_ambiente.suoni.SuonoErrato();
-    m_vista.ScriviErrati(Punteggio::TestoDopoRisposta(punteggio.ContaErrati()));
+    emit ScriviErrati(Punteggio::TestoDopoRisposta(punteggio.ContaErrati()));
+}
+
+void FlussoEsercizio::Concludi(bool esatta)
+{
+    if (esatta)
+        SequenzaEsatta();
+    else
+        SequenzaErrata();
 }
 
 void FlussoEsercizio::Concludi(RispostaFrazione::Esito esito)
 {
     switch (esito) {
     case RispostaFrazione::Esito::Esatto:
-        SequenzaEsatta();
-        break;
     case RispostaFrazione::Esito::Errato:
-        SequenzaErrata();
+        Concludi(esito == RispostaFrazione::Esito::Esatto);
         break;
     case RispostaFrazione::Esito::Avanzato:
     case RispostaFrazione::Esito::Ignorato:
@@ -65,8 +72,8 @@ void FlussoEsercizio::Concludi(RispostaFrazione::Esito esito)
 
 void FlussoEsercizio::AzzeraConteggio()
 {
-    m_vista.ScriviEsatti(Punteggio::TestoAzzerato());
-    m_vista.ScriviErrati(Punteggio::TestoAzzerato());
+    emit ScriviEsatti(Punteggio::TestoAzzerato());
+    emit ScriviErrati(Punteggio::TestoAzzerato());
     m_ambiente.punteggio.Azzera();
 }
 
@@ -80,10 +87,18 @@ void FlussoEsercizio::ChiediRitorno()
         Abbandona();
 }
 
+void FlussoEsercizio::Rinuncia(const QString &avviso)
+{
+    if (m_abbandonato)
+        return;
+    m_ambiente.dialoghi.Avvisa(avviso);
+    Abbandona();
+}
+
 void FlussoEsercizio::Abbandona()
 {
     if (m_abbandonato)
         return;
     m_abbandonato = true;
-    m_vista.TornaAlMenu();
+    emit TornaAlMenu();
 }

@@ -3,22 +3,29 @@
 #include "core/Ambiente.h"
 #include "core/RispostaFrazione.h"
 
+#include <QObject>
+
 class VistaEsercizio;
 
 // The rules every exercise screen shares, apart from any widget: the entry
 // steps, the correct and the wrong sequence, the reset of the counts, the
 // information box and the way back to the menu, each in its fixed order.
-// The screen shows what the flow tells it through VistaEsercizio and
-// forwards the child's answers here.
-class FlussoEsercizio
+// What is to be shown it signals, one step at a time, and the window wires
+// the signals to its faces and captions; the screen's own preparation and
+// questions it asks for through VistaEsercizio. The screen gives the
+// child's answers here.
+class FlussoEsercizio : public QObject
 {
+    Q_OBJECT
 public:
-    FlussoEsercizio(Ambiente &ambiente, VistaEsercizio &vista);
+    enum class Faccia { Ride, Triste };
+
+    FlussoEsercizio(Ambiente &ambiente, VistaEsercizio &vista, QObject *parent = nullptr);
 
     // The entry steps: counts to 0, the screen's own preparation, both
     // captions "0", the first question. They run once per screen, however
-    // often they are asked for afterwards; a preparation that fails leaves
-    // for the menu instead.
+    // often they are asked for afterwards; a preparation that fails gives
+    // up instead (Rinuncia).
     void Entra();
     bool Entrato() const { return m_entrato; }
     // True once the screen has gone back to the menu.
@@ -30,6 +37,9 @@ public:
     // Sad face, one more wrong answer, the failure sound, then its caption;
     // the question stays.
     void SequenzaErrata();
+    // The sequence a checked answer leads to: the correct one when it is
+    // right, the wrong one otherwise.
+    void Concludi(bool esatta);
     // The sequence an answer of the two-box fraction leads to, if any.
     void Concludi(RispostaFrazione::Esito esito);
 
@@ -42,6 +52,19 @@ public:
     void ChiediRitorno();
     // Back to the menu without asking (once; later calls do nothing).
     void Abbandona();
+    // The screen cannot go on: the warning that says why, then back to the
+    // menu without asking. Nothing once the screen has left.
+    void Rinuncia(const QString &avviso);
+
+signals:
+    // Ride: the laughing face shows, then the sad one is hidden. Triste: the
+    // laughing face is hidden, then the sad one shows.
+    void MostraFaccia(FlussoEsercizio::Faccia faccia);
+    // The captions of the two counts, as the flow writes them.
+    void ScriviEsatti(const QString &testo);
+    void ScriviErrati(const QString &testo);
+    // Show the menu and close this screen.
+    void TornaAlMenu();
 
 private:
     Ambiente &m_ambiente;

@@ -4,12 +4,6 @@
 #include <cmath>
 #include <cstring>
 
-QSize Ingrandimento::AreaDisegnata()
-{
-    // 9510 x 7785 twips at 15 twips to a pixel.
-    return QSize(9510 / 15, 7785 / 15);
-}
-
 bool Ingrandimento::Chiesto(int argc, const char *const *argv)
 {
     for (int i = 1; i < argc; ++i)

@@ -9,9 +9,6 @@ namespace Ingrandimento {
 // The option that asks for it on the command line.
 constexpr const char *Opzione = "--ingrandita";
 
-// The area every screen is designed in, in pixels: all controls lie within it.
-QSize AreaDisegnata();
-
 // Whether the command line asks for the fitted start: one of the arguments
 // after the program's name is exactly the option.
 bool Chiesto(int argc, const char *const *argv);

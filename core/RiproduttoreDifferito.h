@@ -7,10 +7,11 @@
 
 #include <memory>
 
-// The program's player, kept out of its start: the real one (RiproduttoreQt,
-// on Qt Multimedia) lives in a module of its own beside the program, and
-// Qt Multimedia with the audio libraries under it is loaded only by
-// Prepara(), once the first screen is on show, instead of with the program.
+// The program's player, kept out of its start: the real one (libcanberra's,
+// or Qt Multimedia's where the build has no libcanberra) lives in a module
+// of its own beside the program, and the audio libraries under it are
+// loaded only by Prepara(), once the first screen is on show, instead of
+// with the program.
 // A sound asked for before that prepares first. A module that is missing or
 // cannot be loaded is silence, like a machine with no audio device.
 class RiproduttoreDifferito : public RiproduttoreSuoni

@@ -1,9 +1,9 @@
 #include "frame/CaselleFrazione.h"
 
 #include "core/LeggiNumero.h"
+#include "core/Twips.h"
 #include "frame/CasellaRisposta.h"
 #include "frame/Linea.h"
-#include "frame/Twips.h"
 
 #include <QWidget>
 

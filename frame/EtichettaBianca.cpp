@@ -1,6 +1,7 @@
 #include "frame/EtichettaBianca.h"
 
-#include "frame/Twips.h"
+#include "core/Twips.h"
+#include "frame/ColoraSfondo.h"
 
 EtichettaBianca::EtichettaBianca(const QRect &dove, QWidget *parent)
     : QLabel(parent)
@@ -10,8 +11,5 @@ EtichettaBianca::EtichettaBianca(const QRect &dove, QWidget *parent)
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignCenter);
     setFrameStyle(QFrame::Box | QFrame::Plain);
-    setAutoFillBackground(true);
-    QPalette bianco = palette();
-    bianco.setColor(QPalette::Window, Qt::white);
-    setPalette(bianco);
+    ColoraSfondo(this, Qt::white);
 }

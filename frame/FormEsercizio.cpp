@@ -2,13 +2,13 @@
 
 #include "core/Dialoghi.h"
 #include "core/PaletteSfondi.h"
+#include "core/Twips.h"
 #include "frame/BarraMenu.h"
+#include "frame/ColoraSfondo.h"
 #include "frame/GuardiaDoppioClic.h"
 #include "frame/GuardiaTasti.h"
 #include "frame/IconaNitida.h"
 #include "frame/ImmagineIncorporata.h"
-#include "frame/Navigazione.h"
-#include "frame/Twips.h"
 
 #include <QAction>
 #include <QEvent>
@@ -38,10 +38,9 @@ QLabel *Etichetta(const QString &testo, const QString &nome, const QRect &dove, 
 }
 }
 
-FormEsercizio::FormEsercizio(Ambiente &ambiente, Navigazione &navigazione, Entrata entrata, QWidget *parent)
+FormEsercizio::FormEsercizio(Ambiente &ambiente, Entrata entrata, QWidget *parent)
     : QMainWindow(parent, Qt::FramelessWindowHint)
     , m_ambiente(ambiente)
-    , m_navigazione(navigazione)
     , m_modoEntrata(entrata)
     , m_flusso(ambiente, *this)
 {
@@ -56,13 +55,12 @@ FormEsercizio::FormEsercizio(Ambiente &ambiente, Navigazione &navigazione, Entra
     MenuAzzera->setObjectName(QStringLiteral("MenuAzzera"));
     MenuInformazioni->setObjectName(QStringLiteral("MenuInformazioni"));
     mnuesci->setObjectName(QStringLiteral("mnuesci"));
-    connect(MenuAzzera, &QAction::triggered, this, &FormEsercizio::AzzeraConteggio);
-    connect(MenuInformazioni, &QAction::triggered, this, &FormEsercizio::MostraInformazioni);
-    connect(mnuesci, &QAction::triggered, this, &FormEsercizio::ChiediRitorno);
+    connect(MenuAzzera, &QAction::triggered, this, [this] { m_flusso.AzzeraConteggio(); });
+    connect(MenuInformazioni, &QAction::triggered, this, [this] { m_flusso.MostraInformazioni(); });
+    connect(mnuesci, &QAction::triggered, this, [this] { m_flusso.ChiediRitorno(); });
 
     m_area = new QWidget(this);
     m_area->setObjectName(QStringLiteral("Area"));
-    m_area->setAutoFillBackground(true);
     setCentralWidget(m_area);
     ImpostaSfondo(ColoreDaValore(0x00FFFF00));
 
@@ -89,6 +87,11 @@ FormEsercizio::FormEsercizio(Ambiente &ambiente, Navigazione &navigazione, Entra
     ComandoIconaSi->installEventFilter(this);
     ComandoIconaNo->installEventFilter(this);
     DescriviVolti();
+
+    connect(&m_flusso, &FlussoEsercizio::MostraFaccia, this, &FormEsercizio::MostraVolto);
+    connect(&m_flusso, &FlussoEsercizio::ScriviEsatti, EtichettaEsatti, &QLabel::setText);
+    connect(&m_flusso, &FlussoEsercizio::ScriviErrati, EtichettaErrati, &QLabel::setText);
+    connect(&m_flusso, &FlussoEsercizio::TornaAlMenu, this, &FormEsercizio::Finito);
 }
 
 bool FormEsercizio::eventFilter(QObject *oggetto, QEvent *evento)
@@ -109,39 +112,37 @@ void FormEsercizio::DescriviVolti()
     ComandoIconaSi->setAccessibleDescription(ride ? QStringLiteral("si vede") : QStringLiteral("non si vede"));
 }
 
+bool FormEsercizio::Apri()
+{
+    if (m_modoEntrata == Entrata::AllaCreazione)
+        m_flusso.Entra();
+    return !m_flusso.Abbandonato();
+}
+
 bool FormEsercizio::event(QEvent *e)
 {
     const bool esito = QMainWindow::event(e);
-    if (e->type() == QEvent::WindowActivate && m_modoEntrata == Entrata::AllAttivazione && !Entrato())
-        Entra();
+    if (e->type() == QEvent::WindowActivate && m_modoEntrata == Entrata::AllAttivazione && !m_flusso.Entrato())
+        m_flusso.Entra();
     return esito;
 }
 
-void FormEsercizio::MostraFaccia(Faccia faccia)
+void FormEsercizio::MostraVolto(FlussoEsercizio::Faccia faccia)
 {
-    const bool ride = faccia == Faccia::Ride;
+    const bool ride = faccia == FlussoEsercizio::Faccia::Ride;
     ComandoIconaSi->setVisible(ride);
     ComandoIconaNo->setVisible(!ride);
 }
 
-void FormEsercizio::ScriviEsatti(const QString &testo) { EtichettaEsatti->setText(testo); }
-
-void FormEsercizio::ScriviErrati(const QString &testo) { EtichettaErrati->setText(testo); }
-
-void FormEsercizio::DomandaSeguente()
+void FormEsercizio::NuovaDomanda(Occasione occasione)
 {
     NuovaDomanda();
     // A double click on the right answer must not answer the new question,
     // nor a key held down since.
-    GuardiaDoppioClic::Arma(this, this);
-    GuardiaTasti::Arma();
+    if (occasione == Occasione::DopoEsatta) {
+        GuardiaDoppioClic::Arma(this, this);
+        GuardiaTasti::Arma();
+    }
 }
 
-void FormEsercizio::TornaAlMenu() { m_navigazione.VaiAlMenu(this); }
-
-void FormEsercizio::ImpostaSfondo(const QColor &colore)
-{
-    QPalette p = m_area->palette();
-    p.setColor(QPalette::Window, colore);
-    m_area->setPalette(p);
-}
+void FormEsercizio::ImpostaSfondo(const QColor &colore) { ColoraSfondo(m_area, colore); }

@@ -8,14 +8,14 @@
 
 class QAction;
 class QLabel;
-class Navigazione;
 
 // The window that every exercise screen shares: frameless and maximised,
 // with the two counts, the two faces and the menu bar ("Azzera conteggio",
 // "Informazioni", "Esci"). It shows what its FlussoEsercizio decides (the
-// entry steps, the two sequences every answer ends in, the reset) and
-// forwards the menu's items and the screen's answers to it. A screen adds
-// its own controls on Area() and its own NuovaDomanda.
+// entry steps, the two sequences every answer ends in, the reset) and hands
+// the menu's items to it. A screen adds its own controls on Area() and its
+// own NuovaDomanda, and gives its answers to Flusso(). When the flow leaves
+// for the menu the screen says so with Finito, and whoever opened it moves on.
 class FormEsercizio : public QMainWindow, private VistaEsercizio
 {
     Q_OBJECT
@@ -24,22 +24,20 @@ public:
     // first drawn), or once it has been shown and has become the active window.
     enum class Entrata { AllaCreazione, AllAttivazione };
 
-    FormEsercizio(Ambiente &ambiente, Navigazione &navigazione, Entrata entrata, QWidget *parent = nullptr);
+    FormEsercizio(Ambiente &ambiente, Entrata entrata, QWidget *parent = nullptr);
 
     Entrata ModoEntrata() const { return m_modoEntrata; }
 
-    // The entry steps (FlussoEsercizio::Entra), once per screen.
-    void Entra() { m_flusso.Entra(); }
-    bool Entrato() const { return m_flusso.Entrato(); }
-    // True once the screen has gone back to the menu.
-    bool Abbandonato() const { return m_flusso.Abbandonato(); }
+    // Readies a new screen to be shown, and says whether to show it: one
+    // that enters at creation runs its entry steps here (one that enters on
+    // activation runs them once it is on show). False when the screen could
+    // not start: it has told the child why, and has already sent Finito.
+    bool Apri();
 
-    // "Azzera conteggio": captions "0", then counts 0. The faces stay.
-    void AzzeraConteggio() { m_flusso.AzzeraConteggio(); }
-    // "Informazioni": the author's box; nothing else changes.
-    void MostraInformazioni() { m_flusso.MostraInformazioni(); }
-    // "Esci": back to the menu on Yes; No changes nothing.
-    void ChiediRitorno() { m_flusso.ChiediRitorno(); }
+    // The rules this screen runs, in their fixed order: the entry, the
+    // sequences its answers end in, the menu's items, the way back.
+    FlussoEsercizio &Flusso() { return m_flusso; }
+    const FlussoEsercizio &Flusso() const { return m_flusso; }
 
     QLabel *ComandoIconaNo = nullptr; // the sad face, over the laughing one
     QLabel *ComandoIconaSi = nullptr; // the laughing face
@@ -51,26 +49,21 @@ public:
     QAction *MenuInformazioni = nullptr;
     QAction *mnuesci = nullptr; // "Esci", back to the menu
 
+signals:
+    // The screen is done: "Esci" was answered Yes, or the screen cannot go
+    // on and has said why. Whoever opened it shows the menu and closes it.
+    void Finito();
+
 protected:
     // The screen's own preparation before the captions and the first
-    // question (reading a list, say). False means the screen cannot run:
-    // it has told the child why, and the frame goes back to the menu.
-    bool Preparazione() override { return true; }
+    // question (reading a list, say). A warning means the screen cannot
+    // run: the flow shows it and goes back to the menu.
+    std::optional<QString> Preparazione() override { return std::nullopt; }
     // A new question on this screen: on entry, and after every right answer.
-    void NuovaDomanda() override = 0;
-
-    // Laughing face, one more right answer, a success sound, a new question.
-    void SequenzaEsatta() { m_flusso.SequenzaEsatta(); }
-    // Sad face, one more wrong answer, the failure sound; the question stays.
-    void SequenzaErrata() { m_flusso.SequenzaErrata(); }
-    // The sequence an answer of the two-box fraction leads to, if any.
-    void Concludi(RispostaFrazione::Esito esito) { m_flusso.Concludi(esito); }
+    virtual void NuovaDomanda() = 0;
 
     // The background of the screen's area (the menu bar keeps its own).
     void ImpostaSfondo(const QColor &colore);
-
-    // Leave for the menu without asking, after the screen has said why.
-    void Abbandona() { m_flusso.Abbandona(); }
 
     QWidget *Area() const { return m_area; }
     Ambiente &Amb() const { return m_ambiente; }
@@ -79,20 +72,17 @@ protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
 
 private:
-    void MostraFaccia(Faccia faccia) override;
-    void ScriviEsatti(const QString &testo) override;
-    void ScriviErrati(const QString &testo) override;
-    // Runs exactly when a right answer has brought the next question, and
-    // only then: the place for anything that must start with it.
-    void DomandaSeguente() final;
-    void TornaAlMenu() override;
+    // The face the flow signals.
+    void MostraVolto(FlussoEsercizio::Faccia faccia);
+    // The screen's NuovaDomanda, and what the frame starts with a question
+    // that a right answer brought (and only then).
+    void NuovaDomanda(Occasione occasione) final;
 
     // Tells a screen reader which face the child sees: the one on top that
     // is visible. Kept in step with the faces' visibility, whoever changes it.
     void DescriviVolti();
 
     Ambiente &m_ambiente;
-    Navigazione &m_navigazione;
     Entrata m_modoEntrata;
     FlussoEsercizio m_flusso;
     QWidget *m_area = nullptr;

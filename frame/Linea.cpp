@@ -1,6 +1,6 @@
 #include "frame/Linea.h"
 
-#include "frame/Twips.h"
+#include "core/Twips.h"
 
 #include <QPainter>
 

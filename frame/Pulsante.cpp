@@ -13,6 +13,17 @@ Pulsante::Pulsante(const QString &testo, QWidget *parent)
     setDefault(false);
 }
 
+Pulsante *Pulsante::Crea(const QString &nome, const QString &testo, const QRect &dove, const QFont &carattere,
+                         QWidget *parent)
+{
+    auto *b = new Pulsante(testo, parent);
+    b->setObjectName(nome);
+    b->setGeometry(dove);
+    b->setFont(carattere);
+    b->setFocusPolicy(Qt::StrongFocus);
+    return b;
+}
+
 QSize Pulsante::sizeHint() const { return size(); }
 
 void Pulsante::paintEvent(QPaintEvent *)

@@ -13,6 +13,11 @@ class Pulsante : public QPushButton
 public:
     explicit Pulsante(const QString &testo, QWidget *parent = nullptr);
 
+    // A button as a screen places it: named, at its place in pixels, its
+    // caption in that font, taking the focus from the keyboard and the mouse.
+    static Pulsante *Crea(const QString &nome, const QString &testo, const QRect &dove, const QFont &carattere,
+                          QWidget *parent);
+
     QSize sizeHint() const override;
 
 protected:

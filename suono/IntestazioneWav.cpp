@@ -20,11 +20,13 @@ std::uint16_t Parola16(const QByteArray &b, qsizetype i)
 }
 }
 
-bool IntestazioneWav::Riproducibile(const QString &percorso)
+QByteArray IntestazioneWav::Leggi(const QString &percorso)
 {
     const FileContenuto file = FileContenuto::Leggi(percorso, LimiteByte);
-    return file.Letto() && Riproducibile(file.Dati());
+    return file.Letto() && Riproducibile(file.Dati()) ? file.Dati() : QByteArray();
 }
+
+bool IntestazioneWav::Riproducibile(const QString &percorso) { return !Leggi(percorso).isEmpty(); }
 
 bool IntestazioneWav::Riproducibile(const QByteArray &b)
 {

@@ -18,6 +18,11 @@ public:
     // ours, and is not read past it.
     static constexpr qint64 LimiteByte = 64 * 1024 * 1024;
 
+    // The whole file, when it can be handed to the player; empty when it is
+    // missing, unreadable, not a plain file, larger than LimiteByte, or no
+    // whole PCM WAV.
+    static QByteArray Leggi(const QString &percorso);
+
     static bool Riproducibile(const QString &percorso);
     static bool Riproducibile(const QByteArray &contenuto);
 };

@@ -2,11 +2,11 @@
 // loads the module (see RiproduttoreDifferito).
 #if defined(SPARTELLE_SUONO_WINDOWS)
 #include "suono/RiproduttoreWindows.h"
-#elif defined(SPARTELLE_SUONO_CANBERRA)
-#include "suono/RiproduttoreCanberra.h"
-#include "suono/RiproduttoreInDisparte.h"
 #else
-#include "suono/RiproduttoreQt.h"
+#include "suono/RiproduttoreVero.h"
+#endif
+#if defined(SPARTELLE_SUONO_CANBERRA)
+#include "suono/RiproduttoreInDisparte.h"
 #endif
 
 #include <QStringList>
@@ -19,8 +19,8 @@ extern "C" Q_DECL_EXPORT RiproduttoreSuoni *CreaRiproduttore(const QStringList &
 #elif defined(SPARTELLE_SUONO_CANBERRA)
     // libcanberra waits for the server's reply: on a thread of its own, so
     // that a server that does not answer never holds the screen.
-    return new RiproduttoreInDisparte([percorsi] { return std::make_unique<RiproduttoreCanberra>(percorsi); });
+    return new RiproduttoreInDisparte([percorsi] { return std::make_unique<RiproduttoreVero>(percorsi); });
 #else
-    return new RiproduttoreQt(percorsi);
+    return new RiproduttoreVero(percorsi);
 #endif
 }

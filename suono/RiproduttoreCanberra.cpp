@@ -1,6 +1,5 @@
 #include "suono/RiproduttoreCanberra.h"
 
-#include "core/FileContenuto.h"
 #include "suono/IntestazioneWav.h"
 
 #include <QCryptographicHash>
@@ -14,16 +13,6 @@ namespace {
 // All of the player's sounds share one id, so that cancelling it stops
 // whichever is playing.
 constexpr std::uint32_t IdSuono = 1;
-
-// A file read whole, when it is a sound this player can hand to the server.
-QByteArray LeggiSuono(const QString &percorso)
-{
-    // Only a plain file, never more than the limit of it: a FIFO would
-    // block here, and a device has no end.
-    const FileContenuto file = FileContenuto::Leggi(percorso, IntestazioneWav::LimiteByte);
-    const QByteArray &contenuto = file.Dati();
-    return IntestazioneWav::Riproducibile(contenuto) ? contenuto : QByteArray();
-}
 
 // The errors after which the connection is of no more use: the server went
 // away, or there never was one.
@@ -39,7 +28,7 @@ RiproduttoreCanberra::RiproduttoreCanberra(const QStringList &percorsi)
     for (const QString &percorso : percorsi) {
         if (m_nomi.contains(percorso))
             continue;
-        const QByteArray contenuto = LeggiSuono(percorso);
+        const QByteArray contenuto = IntestazioneWav::Leggi(percorso);
         if (!contenuto.isEmpty())
             m_nomi.insert(percorso, NomeInCache(contenuto));
     }

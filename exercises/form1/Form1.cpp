@@ -1,15 +1,14 @@
 #include "exercises/form1/Form1.h"
 
-#include "core/Dialoghi.h"
+#include "core/Twips.h"
 #include "frame/Pulsante.h"
 #include "frame/RiquadroImmagine.h"
-#include "frame/Twips.h"
 
 #include <QDir>
 #include <QLabel>
 
-Form1::Form1(Ambiente &ambiente, Navigazione &navigazione, QWidget *parent)
-    : FormEsercizio(ambiente, navigazione, Entrata::AllaCreazione, parent)
+Form1::Form1(Ambiente &ambiente, QWidget *parent)
+    : FormEsercizio(ambiente, Entrata::AllaCreazione, parent)
 {
     setObjectName(QStringLiteral("Form1"));
 
@@ -24,16 +23,11 @@ Form1::Form1(Ambiente &ambiente, Navigazione &navigazione, QWidget *parent)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(Twips::Rett(2280, 240, 4005, 4005));
 
-    const auto pulsante = [this](const char *nome, const QString &testo, const QRect &dove) {
-        auto *b = new Pulsante(testo, Area());
-        b->setObjectName(QString::fromLatin1(nome));
-        b->setGeometry(dove);
-        b->setFont(Twips::Grassetto("Arial", 20.25));
-        b->setFocusPolicy(Qt::StrongFocus);
-        return b;
-    };
-    Command1 = pulsante("Command1", QStringLiteral("sì"), Twips::Rett(1320, 4440, 1815, 1335));
-    Command2 = pulsante("Command2", QStringLiteral("no"), Twips::Rett(4800, 4440, 1815, 1335));
+    const QFont carattere = Twips::Grassetto("Arial", 20.25);
+    Command1 = Pulsante::Crea(QStringLiteral("Command1"), QStringLiteral("sì"), Twips::Rett(1320, 4440, 1815, 1335),
+                              carattere, Area());
+    Command2 = Pulsante::Crea(QStringLiteral("Command2"), QStringLiteral("no"), Twips::Rett(4800, 4440, 1815, 1335),
+                              carattere, Area());
     setTabOrder(Command1, Command2);
     Command1->setFocus();
 
@@ -55,17 +49,9 @@ void Form1::NuovaDomanda()
         return Image1->StatoImmagine() == RiquadroImmagine::Stato::Mostrata;
     });
     ImpostaSfondo(m_domanda.Sfondo);
-    if (!mostrata) {
-        Amb().dialoghi.Avvisa(
+    if (!mostrata)
+        Flusso().Rinuncia(
             FigureMostrabili::Avviso(DomandaForm1::Cartella(), cartella.filePath(DomandaForm1::Cartella())));
-        Abbandona();
-    }
 }
 
-void Form1::Rispondi(bool si)
-{
-    if (m_domanda.Verifica(si))
-        SequenzaEsatta();
-    else
-        SequenzaErrata();
-}
+void Form1::Rispondi(bool si) { Flusso().Concludi(m_domanda.Verifica(si)); }

@@ -13,7 +13,7 @@ class Form1 : public FormEsercizio
 {
     Q_OBJECT
 public:
-    Form1(Ambiente &ambiente, Navigazione &navigazione, QWidget *parent = nullptr);
+    explicit Form1(Ambiente &ambiente, QWidget *parent = nullptr);
 
     const DomandaForm1 &Domanda() const { return m_domanda; }
 

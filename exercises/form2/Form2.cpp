@@ -1,15 +1,14 @@
 #include "exercises/form2/Form2.h"
 
-#include "core/Dialoghi.h"
+#include "core/Twips.h"
 #include "frame/CasellaRisposta.h"
 #include "frame/CaselleFrazione.h"
 #include "frame/RiquadroImmagine.h"
-#include "frame/Twips.h"
 
 #include <QDir>
 
-Form2::Form2(Ambiente &ambiente, Navigazione &navigazione, QWidget *parent)
-    : FormEsercizio(ambiente, navigazione, Entrata::AllAttivazione, parent)
+Form2::Form2(Ambiente &ambiente, QWidget *parent)
+    : FormEsercizio(ambiente, Entrata::AllAttivazione, parent)
 {
     setObjectName(QStringLiteral("Form2"));
 
@@ -22,18 +21,18 @@ Form2::Form2(Ambiente &ambiente, Navigazione &navigazione, QWidget *parent)
     Line1 = m_caselle->Line1;
     Text2 = m_caselle->Text2;
     m_caselle->Segui(m_domanda.Risposta());
-    connect(m_caselle, &CaselleFrazione::Risposta, this, &Form2::Concludi);
+    connect(m_caselle, &CaselleFrazione::Risposta, this,
+            [this](RispostaFrazione::Esito esito) { Flusso().Concludi(esito); });
 
     setAccessibleName(QStringLiteral("Le spartelle: osserva il disegno e scrivi la frazione"));
     Image1->setAccessibleName(QStringLiteral("disegno"));
 }
 
-bool Form2::Preparazione()
+std::optional<QString> Form2::Preparazione()
 {
     if (m_domanda.PreparaLista(Amb().cartella))
-        return true;
-    Amb().dialoghi.Avvisa(m_domanda.Lista().Errore());
-    return false;
+        return std::nullopt;
+    return m_domanda.Lista().Errore();
 }
 
 void Form2::NuovaDomanda()
@@ -44,9 +43,7 @@ void Form2::NuovaDomanda()
         return Image1->StatoImmagine() == RiquadroImmagine::Stato::Mostrata;
     });
     ImpostaSfondo(m_domanda.Sfondo);
-    if (!mostrato) {
-        Amb().dialoghi.Avvisa(
+    if (!mostrato)
+        Flusso().Rinuncia(
             FigureMostrabili::Avviso(DomandaForm2::Cartella(), cartella.filePath(DomandaForm2::Cartella())));
-        Abbandona();
-    }
 }

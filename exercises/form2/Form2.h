@@ -15,7 +15,7 @@ class Form2 : public FormEsercizio
 {
     Q_OBJECT
 public:
-    Form2(Ambiente &ambiente, Navigazione &navigazione, QWidget *parent = nullptr);
+    explicit Form2(Ambiente &ambiente, QWidget *parent = nullptr);
 
     const DomandaForm2 &Domanda() const { return m_domanda; }
 
@@ -25,7 +25,7 @@ public:
     CasellaRisposta *Text2 = nullptr;   // the denominator
 
 protected:
-    bool Preparazione() override;
+    std::optional<QString> Preparazione() override;
     void NuovaDomanda() override;
 
 private:

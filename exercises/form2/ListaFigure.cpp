@@ -43,6 +43,92 @@ QString Visibile(QString s)
             c = QChar::ReplacementCharacter;
     return s;
 }
+
+// One item of the list, and the line it stands on (from 1).
+struct Elemento
+{
+    QString testo;
+    int riga = 0;
+};
+
+// The list's items in file order, each with the line it stands on, split
+// as the class's comment says. Lines are read only as items are asked for,
+// so nothing past the last item taken is ever looked at.
+class Elementi
+{
+public:
+    explicit Elementi(const QByteArray &contenuto)
+        : m_contenuto(contenuto)
+    {
+    }
+
+    // The next item. False at the end of the text, or where the text cannot
+    // be split: then Errore() says why, as the damage message goes on.
+    bool Prossimo(Elemento &elemento)
+    {
+        if (m_pos < 0 && !RigaSeguente())
+            return false;
+        while (m_pos < m_linea.size() && Vuoto(m_linea.at(m_pos)))
+            ++m_pos;
+        elemento.riga = m_riga;
+        if (m_pos < m_linea.size() && m_linea.at(m_pos) == u'"') {
+            const qsizetype chiusa = m_linea.indexOf(u'"', m_pos + 1);
+            if (chiusa < 0) {
+                m_errore = QStringLiteral("alla riga %1 le virgolette aperte non vengono chiuse.").arg(m_riga);
+                return false;
+            }
+            elemento.testo = m_linea.mid(m_pos + 1, chiusa - m_pos - 1);
+            m_pos = chiusa + 1;
+            while (m_pos < m_linea.size() && Vuoto(m_linea.at(m_pos)))
+                ++m_pos;
+            if (m_pos < m_linea.size() && m_linea.at(m_pos) != u',') {
+                m_errore = QStringLiteral("alla riga %1, dopo un testo tra virgolette, manca la virgola.").arg(m_riga);
+                return false;
+            }
+        } else {
+            const qsizetype virgola = m_linea.indexOf(u',', m_pos);
+            elemento.testo = m_linea.mid(m_pos, virgola < 0 ? -1 : virgola - m_pos);
+            m_pos = virgola < 0 ? m_linea.size() : virgola;
+        }
+        if (m_pos >= m_linea.size())
+            m_pos = -1; // the line end closes the item
+        else
+            ++m_pos; // past the comma: another item follows, even an empty one
+        return true;
+    }
+
+    const QString &Errore() const { return m_errore; }
+
+private:
+    // Moves to the next line that holds an item; false at the end.
+    bool RigaSeguente()
+    {
+        while (m_inizio < m_contenuto.size()) {
+            const qsizetype a = m_contenuto.indexOf('\n', m_inizio);
+            QByteArray grezza = m_contenuto.mid(m_inizio, a < 0 ? -1 : a - m_inizio);
+            m_inizio = a < 0 ? m_contenuto.size() : a + 1;
+            ++m_riga;
+            if (m_riga == 1 && grezza.startsWith("\xEF\xBB\xBF"))
+                grezza.remove(0, 3);
+            if (grezza.endsWith('\r'))
+                grezza.chop(1);
+            m_linea = QString::fromUtf8(grezza);
+            if (!Taglia(m_linea).isEmpty()) {
+                m_pos = 0;
+                return true;
+            }
+            // a blank line holds no item
+        }
+        return false;
+    }
+
+    const QByteArray &m_contenuto;
+    qsizetype m_inizio = 0; // where the next line starts in the text
+    int m_riga = 0;         // number of the line being read, from 1
+    QString m_linea;
+    qsizetype m_pos = -1; // where the next item starts in the line; -1 past its end
+    QString m_errore;
+};
 }
 
 QString ListaFigure::NomeRelativo() { return QStringLiteral("parti/lista.txt"); }
@@ -92,121 +178,78 @@ bool ListaFigure::Leggi(QIODevice &sorgente)
     m_errore.clear();
     // Never more than the limit and one byte, whatever the device claims
     // (a pipe, a device file, a file still growing).
-    QByteArray contenuto = sorgente.read(LimiteByte + 1);
+    const QByteArray contenuto = sorgente.read(LimiteByte + 1);
     if (contenuto.size() > LimiteByte)
         return TroppoGrande();
-    QBuffer dati(&contenuto);
-    dati.open(QIODevice::ReadOnly);
 
     std::array<std::int16_t, Figure + 1> numeratori{};
     std::array<std::int16_t, Figure + 1> denominatori{};
-    constexpr int daLeggere = 3 * Figure;
-
-    int letti = 0;      // items taken so far
-    int riga = 0;       // number of the line being read, from 1
+    Elementi elementi(contenuto);
     int rigaUltimo = 0; // line of the last item taken
-
-    // One item, in order: label, numerator, denominator of drawing letti/3 + 1.
-    const auto prendi = [&](const QString &testo) {
-        const int figura = letti / 3 + 1;
-        const int campo = letti % 3;
-        ++letti;
-        rigaUltimo = riga;
-        if (campo == 0)
-            return true;
-        const QString numero = Taglia(testo);
-        // The message's parts are composed only for a message: the list is
-        // read on every entry of the screen, and holds 160 numbers.
-        const auto mostrato = [&] {
-            return Visibile(numero.size() > 20 ? numero.left(20) + QStringLiteral("…") : numero);
-        };
-        const auto cosa = [&] {
-            return QStringLiteral("%1 della figura %2").arg(QLatin1String(NomeCampo(campo))).arg(figura);
-        };
-        const auto dove = [&] { return QStringLiteral("alla riga %1 %2").arg(riga).arg(cosa()); };
-        if (numero.isEmpty())
-            return Danneggiato(QStringLiteral("alla riga %1 manca %2.").arg(riga).arg(cosa()));
-        const bool negativo = numero.startsWith(u'-');
-        if (!SoloCifre(numero, negativo ? 1 : 0))
-            return Danneggiato(QStringLiteral("%1 («%2») non è un numero intero.").arg(dove(), mostrato()));
-        if (negativo)
-            return Danneggiato(QStringLiteral("%1 («%2») è negativo.").arg(dove(), mostrato()));
-        bool ok = false;
-        const qlonglong valore = numero.toLongLong(&ok);
-        if (!ok || valore > std::numeric_limits<std::int16_t>::max())
-            return Danneggiato(
-                QStringLiteral("%1 («%2») è troppo grande: al massimo può essere 32767.").arg(dove(), mostrato()));
-        if (campo == 2 && valore == 0)
-            return Danneggiato(QStringLiteral("%1 è 0, ma nessuna frazione ha denominatore 0.").arg(dove()));
-        (campo == 1 ? numeratori : denominatori)[figura] = static_cast<std::int16_t>(valore);
-        return true;
-    };
-
-    while (letti < daLeggere && !dati.atEnd()) {
-        QByteArray grezza = dati.readLine();
-        ++riga;
-        if (riga == 1 && grezza.startsWith("\xEF\xBB\xBF"))
-            grezza.remove(0, 3);
-        if (grezza.endsWith('\n'))
-            grezza.chop(1);
-        if (grezza.endsWith('\r'))
-            grezza.chop(1);
-        const QString linea = QString::fromUtf8(grezza);
-        if (Taglia(linea).isEmpty())
-            continue; // a blank line holds no item
-
-        qsizetype pos = 0;
-        while (letti < daLeggere) {
-            while (pos < linea.size() && Vuoto(linea.at(pos)))
-                ++pos;
-            QString testo;
-            if (pos < linea.size() && linea.at(pos) == u'"') {
-                const qsizetype chiusa = linea.indexOf(u'"', pos + 1);
-                if (chiusa < 0)
-                    return Danneggiato(
-                        QStringLiteral("alla riga %1 le virgolette aperte non vengono chiuse.").arg(riga));
-                testo = linea.mid(pos + 1, chiusa - pos - 1);
-                pos = chiusa + 1;
-                while (pos < linea.size() && Vuoto(linea.at(pos)))
-                    ++pos;
-                if (pos < linea.size() && linea.at(pos) != u',')
-                    return Danneggiato(
-                        QStringLiteral("alla riga %1, dopo un testo tra virgolette, manca la virgola.").arg(riga));
-            } else {
-                const qsizetype virgola = linea.indexOf(u',', pos);
-                testo = linea.mid(pos, virgola < 0 ? -1 : virgola - pos);
-                pos = virgola < 0 ? linea.size() : virgola;
-            }
-            if (!prendi(testo))
+    // Three items to a drawing, each checked as it comes, and nothing read
+    // after the last drawing's.
+    for (int figura = 1; figura <= Figure; ++figura) {
+        for (int campo = 0; campo < 3; ++campo) {
+            Elemento elemento;
+            if (!elementi.Prossimo(elemento))
+                return elementi.Errore().isEmpty() ? Incompleta(figura, campo, rigaUltimo)
+                                                   : Danneggiato(elementi.Errore());
+            rigaUltimo = elemento.riga;
+            if (campo == 0)
+                continue; // the label is read and ignored
+            std::int16_t valore = 0;
+            if (!ControllaNumero(elemento.testo, elemento.riga, figura, campo, valore))
                 return false;
-            if (pos >= linea.size())
-                break; // the line end closes the item
-            ++pos;     // past the comma: another item follows, even an empty one
+            (campo == 1 ? numeratori : denominatori)[figura] = valore;
         }
     }
-
-    if (letti < daLeggere) {
-        if (letti == 0)
-            return Danneggiato(QStringLiteral("è vuoto, e dovrebbe dare le frazioni di %1 disegni.").arg(Figure));
-        const int figura = letti / 3 + 1;
-        const int campo = letti % 3;
-        if (campo == 0) {
-            const QString mancano = figura == Figure
-                                        ? QStringLiteral("manca la figura %1.").arg(Figure)
-                                        : QStringLiteral("mancano le figure da %1 a %2.").arg(figura).arg(Figure);
-            return Danneggiato(QStringLiteral("finisce alla riga %1, dopo la figura %2: %3")
-                                   .arg(rigaUltimo)
-                                   .arg(figura - 1)
-                                   .arg(mancano));
-        }
-        return Danneggiato(QStringLiteral("finisce alla riga %1, a metà della figura %2: %3")
-                               .arg(rigaUltimo)
-                               .arg(figura)
-                               .arg(campo == 1 ? QStringLiteral("mancano il numeratore e il denominatore.")
-                                               : QStringLiteral("manca il denominatore.")));
-    }
-
     m_numeratori = numeratori;
     m_denominatori = denominatori;
     return true;
+}
+
+bool ListaFigure::ControllaNumero(const QString &testo, int riga, int figura, int campo, std::int16_t &valore)
+{
+    const QString numero = Taglia(testo);
+    // The message's parts are composed only for a message: the list is read
+    // on every entry of the screen, and holds 160 numbers.
+    const auto mostrato = [&] { return Visibile(numero.size() > 20 ? numero.left(20) + QStringLiteral("…") : numero); };
+    const auto cosa = [&] {
+        return QStringLiteral("%1 della figura %2").arg(QLatin1String(NomeCampo(campo))).arg(figura);
+    };
+    const auto dove = [&] { return QStringLiteral("alla riga %1 %2").arg(riga).arg(cosa()); };
+    if (numero.isEmpty())
+        return Danneggiato(QStringLiteral("alla riga %1 manca %2.").arg(riga).arg(cosa()));
+    const bool negativo = numero.startsWith(u'-');
+    if (!SoloCifre(numero, negativo ? 1 : 0))
+        return Danneggiato(QStringLiteral("%1 («%2») non è un numero intero.").arg(dove(), mostrato()));
+    if (negativo)
+        return Danneggiato(QStringLiteral("%1 («%2») è negativo.").arg(dove(), mostrato()));
+    bool ok = false;
+    const qlonglong letto = numero.toLongLong(&ok);
+    if (!ok || letto > std::numeric_limits<std::int16_t>::max())
+        return Danneggiato(
+            QStringLiteral("%1 («%2») è troppo grande: al massimo può essere 32767.").arg(dove(), mostrato()));
+    if (campo == 2 && letto == 0)
+        return Danneggiato(QStringLiteral("%1 è 0, ma nessuna frazione ha denominatore 0.").arg(dove()));
+    valore = static_cast<std::int16_t>(letto);
+    return true;
+}
+
+bool ListaFigure::Incompleta(int figura, int campo, int rigaUltimo)
+{
+    if (figura == 1 && campo == 0)
+        return Danneggiato(QStringLiteral("è vuoto, e dovrebbe dare le frazioni di %1 disegni.").arg(Figure));
+    if (campo == 0) {
+        const QString mancano = figura == Figure
+                                    ? QStringLiteral("manca la figura %1.").arg(Figure)
+                                    : QStringLiteral("mancano le figure da %1 a %2.").arg(figura).arg(Figure);
+        return Danneggiato(
+            QStringLiteral("finisce alla riga %1, dopo la figura %2: %3").arg(rigaUltimo).arg(figura - 1).arg(mancano));
+    }
+    return Danneggiato(QStringLiteral("finisce alla riga %1, a metà della figura %2: %3")
+                           .arg(rigaUltimo)
+                           .arg(figura)
+                           .arg(campo == 1 ? QStringLiteral("mancano il numeratore e il denominatore.")
+                                           : QStringLiteral("manca il denominatore.")));
 }

@@ -60,6 +60,12 @@ public:
     std::int16_t Denominatore(int figura) const { return m_denominatori.at(figura); }
 
 private:
+    // Checks the item on line "riga" that holds the numerator (campo 1) or
+    // the denominator (campo 2) of drawing "figura", and gives its value.
+    // False, with Errore() set, when it is damaged.
+    bool ControllaNumero(const QString &testo, int riga, int figura, int campo, std::int16_t &valore);
+    // The list ended before item "campo" (0 the label) of drawing "figura".
+    bool Incompleta(int figura, int campo, int rigaUltimo);
     bool Danneggiato(const QString &perche);
     bool TroppoGrande();
 

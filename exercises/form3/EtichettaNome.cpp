@@ -1,7 +1,6 @@
 #include "exercises/form3/EtichettaNome.h"
 
 #include <QFontMetricsF>
-#include <QPalette>
 #include <QtMath>
 
 namespace {
@@ -24,20 +23,10 @@ QFont ConPunti(QFont f, double punti)
 }
 }
 
-EtichettaNome::EtichettaNome(const QFont &carattere, QWidget *parent)
-    : QLabel(parent)
-    , m_carattere(carattere)
+EtichettaNome::EtichettaNome(const QRect &dove, QWidget *parent)
+    : EtichettaBianca(dove, parent)
+    , m_carattere(font())
 {
-    setFont(m_carattere);
-    setTextFormat(Qt::PlainText);
-    setWordWrap(false);
-    setAlignment(Qt::AlignCenter);
-    setFrameStyle(QFrame::Box | QFrame::Plain);
-    setLineWidth(1);
-    setAutoFillBackground(true);
-    QPalette bianco = palette();
-    bianco.setColor(QPalette::Window, Qt::white);
-    setPalette(bianco);
 }
 
 void EtichettaNome::ImpostaNome(const QString &nome)

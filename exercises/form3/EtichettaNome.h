@@ -1,18 +1,19 @@
 #pragma once
 
-#include <QFont>
-#include <QLabel>
+#include "frame/EtichettaBianca.h"
 
-// The label that shows a fraction's name: white, opaque, a thin border, the
-// text centred on one line and drawn as it is (its runs of blanks kept).
-// The longest names are wider than the label at the designed size; rather
-// than wrap or clip them, the label draws such a name in the largest point
-// size that fits, and every name that fits in the designed size.
-class EtichettaNome : public QLabel
+#include <QFont>
+
+// The label that shows a fraction's name: the question's white label, the
+// text on one line and drawn as it is (its runs of blanks kept). The
+// longest names are wider than the label at the designed size; rather than
+// wrap or clip them, the label draws such a name in the largest point size
+// that fits, and every name that fits in the designed size.
+class EtichettaNome : public EtichettaBianca
 {
     Q_OBJECT
 public:
-    EtichettaNome(const QFont &carattere, QWidget *parent = nullptr);
+    EtichettaNome(const QRect &dove, QWidget *parent);
 
     void ImpostaNome(const QString &nome);
 

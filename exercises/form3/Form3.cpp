@@ -1,26 +1,25 @@
 #include "exercises/form3/Form3.h"
 
-#include "core/LeggiNumero.h"
+#include "core/Twips.h"
 #include "exercises/form3/EtichettaNome.h"
 #include "frame/CasellaRisposta.h"
 #include "frame/CaselleFrazione.h"
-#include "frame/Twips.h"
 
-Form3::Form3(Ambiente &ambiente, Navigazione &navigazione, QWidget *parent)
-    : FormEsercizio(ambiente, navigazione, Entrata::AllAttivazione, parent)
+Form3::Form3(Ambiente &ambiente, QWidget *parent)
+    : FormEsercizio(ambiente, Entrata::AllAttivazione, parent)
 {
     setObjectName(QStringLiteral("Form3"));
 
-    Label3 = new EtichettaNome(Twips::Grassetto("MS Sans Serif", 24), Area());
+    Label3 = new EtichettaNome(Twips::Rett(240, 480, 6375, 855), Area());
     Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setGeometry(Twips::Rett(240, 480, 6375, 855));
 
     m_caselle = new CaselleFrazione(Area(), 2520, 1920, 3120, 2040, 3840, 2880);
     Text1 = m_caselle->Text1;
     Text2 = m_caselle->Text2;
     Line1 = m_caselle->Line1;
     m_caselle->Segui(m_domanda.Risposta());
-    connect(m_caselle, &CaselleFrazione::Risposta, this, &Form3::Concludi);
+    connect(m_caselle, &CaselleFrazione::Risposta, this,
+            [this](RispostaFrazione::Esito esito) { Flusso().Concludi(esito); });
 
     setAccessibleName(QStringLiteral("Le spartelle: dalle parole alla frazione"));
     Label3->setAccessibleDescription(QStringLiteral("domanda"));

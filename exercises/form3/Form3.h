@@ -15,7 +15,7 @@ class Form3 : public FormEsercizio
 {
     Q_OBJECT
 public:
-    Form3(Ambiente &ambiente, Navigazione &navigazione, QWidget *parent = nullptr);
+    explicit Form3(Ambiente &ambiente, QWidget *parent = nullptr);
 
     const DomandaForm3 &Domanda() const { return m_domanda; }
 

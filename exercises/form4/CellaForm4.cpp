@@ -1,5 +1,7 @@
 #include "exercises/form4/CellaForm4.h"
 
+#include "frame/ColoraSfondo.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -10,15 +12,12 @@ CellaForm4::CellaForm4(int indice, QWidget *parent)
     setObjectName(QStringLiteral("Label4_%1").arg(indice));
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
-    setAutoFillBackground(true);
     ImpostaColore(Qt::white);
 }
 
 void CellaForm4::ImpostaColore(const QColor &colore)
 {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, colore);
-    setPalette(p);
+    ColoraSfondo(this, colore);
     // What a screen reader says of the cell, in step with what the child sees.
     setAccessibleDescription(colore == QColor(Qt::white) ? QStringLiteral("bianca") : QStringLiteral("colorata"));
 }

@@ -1,13 +1,13 @@
 #include "exercises/form4/Form4.h"
 
-#include "core/LeggiNumero.h"
 #include "core/Palette16.h"
+#include "core/Twips.h"
 #include "exercises/form4/CellaForm4.h"
 #include "frame/CasellaRisposta.h"
 #include "frame/CaselleFrazione.h"
+#include "frame/ColoraSfondo.h"
 #include "frame/EtichettaBianca.h"
 #include "frame/Pulsante.h"
-#include "frame/Twips.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -15,12 +15,8 @@
 #include <algorithm>
 #include <utility>
 
-namespace {
-QRect InPixel(const QRect &twips) { return Twips::Rett(twips.left(), twips.top(), twips.width(), twips.height()); }
-}
-
-Form4::Form4(Ambiente &ambiente, Navigazione &navigazione, QWidget *parent)
-    : FormEsercizio(ambiente, navigazione, Entrata::AllAttivazione, parent)
+Form4::Form4(Ambiente &ambiente, QWidget *parent)
+    : FormEsercizio(ambiente, Entrata::AllAttivazione, parent)
 {
     setObjectName(QStringLiteral("Form4"));
 
@@ -32,17 +28,14 @@ Form4::Form4(Ambiente &ambiente, Navigazione &navigazione, QWidget *parent)
     for (int d = FigureForm4::PrimoDenominatore; d <= FigureForm4::UltimoDenominatore; ++d) {
         auto *cornice = new QGroupBox(Area());
         cornice->setObjectName(FigureForm4::NomeCornice(d));
-        cornice->setGeometry(InPixel(FigureForm4::PostoCornice()));
-        QPalette p = cornice->palette();
-        p.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
-        cornice->setPalette(p);
-        cornice->setAutoFillBackground(true);
+        cornice->setGeometry(Twips::Rett(FigureForm4::PostoCornice()));
+        ColoraSfondo(cornice, QApplication::palette().color(QPalette::Window));
         cornice->hide();
         m_cornici[static_cast<std::size_t>(d - FigureForm4::PrimoDenominatore)] = cornice;
     }
     for (int i = 0; i < FigureForm4::NumeroCelle; ++i) {
         auto *cella = new CellaForm4(i, Cornice(FigureForm4::DenominatoreDi(i)));
-        cella->setGeometry(InPixel(FigureForm4::PostoInTwips(i)));
+        cella->setGeometry(Twips::Rett(FigureForm4::PostoInTwips(i)));
         connect(cella, &CellaForm4::Cliccata, this, &Form4::ClicCella);
         Label4[static_cast<std::size_t>(i)] = cella;
     }
@@ -52,16 +45,15 @@ Form4::Form4(Ambiente &ambiente, Navigazione &navigazione, QWidget *parent)
     Text2 = m_caselle->Text2;
     Line1 = m_caselle->Line1;
 
-    Command1 = new Pulsante(QStringLiteral("Conferma la parte colorata"), Area());
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(Twips::Rett(4440, 3840, 1695, 735));
-    Command1->setFont(Twips::Grassetto("MS Sans Serif", 8.25));
+    Command1 = Pulsante::Crea(QStringLiteral("Command1"), QStringLiteral("Conferma la parte colorata"),
+                              Twips::Rett(4440, 3840, 1695, 735), Twips::Grassetto("MS Sans Serif", 8.25), Area());
 
     setTabOrder(Text2, Command1);
 
     connect(Command1, &QPushButton::clicked, this, &Form4::Conferma);
     m_caselle->Segui(m_domanda.Risposta());
-    connect(m_caselle, &CaselleFrazione::Risposta, this, &Form4::Concludi);
+    connect(m_caselle, &CaselleFrazione::Risposta, this,
+            [this](RispostaFrazione::Esito esito) { Flusso().Concludi(esito); });
 
     setAccessibleName(QStringLiteral("Le spartelle: colora la parte frazionaria"));
     Label3->setAccessibleDescription(QStringLiteral("domanda"));
@@ -114,4 +106,4 @@ void Form4::ClicCella(int indice)
         Label4[static_cast<std::size_t>(indice)]->ImpostaColore(Palette16(m_domanda.ColoreCella(indice)));
 }
 
-void Form4::Conferma() { Concludi(m_domanda.Conferma()); }
+void Form4::Conferma() { Flusso().Concludi(m_domanda.Conferma()); }

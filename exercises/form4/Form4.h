@@ -21,7 +21,7 @@ class Form4 : public FormEsercizio
 {
     Q_OBJECT
 public:
-    Form4(Ambiente &ambiente, Navigazione &navigazione, QWidget *parent = nullptr);
+    explicit Form4(Ambiente &ambiente, QWidget *parent = nullptr);
 
     const DomandaForm4 &Domanda() const { return m_domanda; }
     // The frame that holds the figure of denominator d (2 to 9), else null.

@@ -2,14 +2,14 @@
 
 #include "core/FonteCasuale.h"
 #include "core/LeggiNumero.h"
+#include "core/Twips.h"
 #include "frame/CasellaRisposta.h"
 #include "frame/EtichettaBianca.h"
-#include "frame/Twips.h"
 
 #include <QLabel>
 
-Form5::Form5(Ambiente &ambiente, Navigazione &navigazione, QWidget *parent)
-    : FormEsercizio(ambiente, navigazione, Entrata::AllAttivazione, parent)
+Form5::Form5(Ambiente &ambiente, QWidget *parent)
+    : FormEsercizio(ambiente, Entrata::AllAttivazione, parent)
 {
     setObjectName(QStringLiteral("Form5"));
 
@@ -39,10 +39,4 @@ void Form5::NuovaDomanda()
     Label3->setText(m_domanda.Testo());
 }
 
-void Form5::Verifica()
-{
-    if (m_domanda.Verifica(LeggiNumero(Text1->text())))
-        SequenzaEsatta();
-    else
-        SequenzaErrata();
-}
+void Form5::Verifica() { Flusso().Concludi(m_domanda.Verifica(LeggiNumero(Text1->text()))); }

@@ -12,7 +12,7 @@ class Form5 : public FormEsercizio
 {
     Q_OBJECT
 public:
-    Form5(Ambiente &ambiente, Navigazione &navigazione, QWidget *parent = nullptr);
+    explicit Form5(Ambiente &ambiente, QWidget *parent = nullptr);
 
     const DomandaForm5 &Domanda() const { return m_domanda; }
 

@@ -44,11 +44,7 @@ private:
     std::unique_ptr<Banco> m_banco;
 };
 
-void TestAccessibilita::init()
-{
-    m_banco = std::make_unique<Banco>();
-    m_banco->RegistraEsercizi();
-}
+void TestAccessibilita::init() { m_banco = std::make_unique<Banco>(); }
 
 void TestAccessibilita::cleanup()
 {

@@ -75,8 +75,6 @@ void TestDoppioClic::init()
     QCOMPARE(QGuiApplication::styleHints()->mouseDoubleClickInterval(), 400);
     m_t0 = QTest::lastMouseTimestamp + 10000;
     m_banco = std::make_unique<Banco>();
-    m_banco->Registra(1, [](Ambiente &a, Navigazione &n) { return new Form1(a, n); });
-    m_banco->Registra(4, [](Ambiente &a, Navigazione &n) { return new Form4(a, n); });
 }
 
 void TestDoppioClic::cleanup()

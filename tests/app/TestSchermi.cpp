@@ -191,7 +191,6 @@ void TestSchermi::uscita()
 void TestSchermi::ogniArrivoNuovoSfondo()
 {
     Banco banco;
-    banco.Registra(5, [](Ambiente &a, Navigazione &n) { return new Form5(a, n); });
     banco.caso.AccodaEstrai(14, 1, 2);
     FormMenu *menu = ApriMenu(banco);
     QCOMPARE(menu->palette().color(QPalette::Window), Palette16(2));
@@ -214,7 +213,7 @@ void TestSchermi::ogniArrivoNuovoSfondo()
 
 void TestSchermi::pulsantiSenzaSchermo()
 {
-    Banco banco; // nothing registered
+    Banco banco(QString(), {}); // no exercise screens
     FormMenu *menu = ApriMenu(banco);
     for (Pulsante *b : {menu->Command6, menu->Command2, menu->Command3, menu->Command4, menu->Command5})
         QTest::mouseClick(b, Qt::LeftButton);

@@ -121,7 +121,6 @@ void TestTastiTenuti::init()
 {
     m_t += 100000;
     m_banco = std::make_unique<Banco>();
-    m_banco->RegistraEsercizi();
 }
 
 void TestTastiTenuti::cleanup()
@@ -224,7 +223,7 @@ void TestTastiTenuti::invioTenutoSulMenu()
     Manda(QEvent::KeyPress, Invio, m_t, false);
     QPointer<FormEsercizio> f = qobject_cast<FormEsercizio *>(m_banco->navigatore.SchermoAperto());
     QVERIFY(f && f != static_cast<QWidget *>(menu));
-    QVERIFY(QTest::qWaitFor([&] { return !f || f->Entrato(); }));
+    QVERIFY(QTest::qWaitFor([&] { return !f || f->Flusso().Entrato(); }));
     QVERIFY(f);
     unsigned long quando = m_t + 660;
     for (int i = 0; i < 20; ++i, quando += 40) {
@@ -348,7 +347,7 @@ void TestTastiTenuti::dopoIlRilascioConta()
     Tieni(Invio, Ripetizione::SoloPressioni, m_t, 5);
     QPointer<Form5> f = qobject_cast<Form5 *>(m_banco->navigatore.SchermoAperto());
     QVERIFY(f);
-    QVERIFY(QTest::qWaitFor([&] { return !f || f->Entrato(); }));
+    QVERIFY(QTest::qWaitFor([&] { return !f || f->Flusso().Entrato(); }));
     QVERIFY(f);
     f->Text1->setText(QStringLiteral("999"));
     Premi(Invio, m_t + 2000);

@@ -22,12 +22,11 @@ private slots:
 void TestRiscaldaSchermi::nessunaTraccia()
 {
     Banco banco;
-    banco.RegistraEsercizi();
     banco.punteggio.AggiungiEsatto();
     banco.punteggio.AggiungiErrato();
     const qsizetype finestre = QApplication::topLevelWidgets().size();
 
-    RiscaldaSchermi riscalda(banco.ambiente, banco.navigatore, Esercizi());
+    RiscaldaSchermi riscalda(banco.ambiente, Esercizi());
     riscalda.Avvia();
     QVERIFY(!riscalda.Finito());
     QVERIFY(QTest::qWaitFor([&] { return riscalda.Finito(); }, 5000));

@@ -39,25 +39,31 @@ public:
         : m_r(r)
     {
     }
-    void MostraFaccia(Faccia f) override { m_r.Nota(f == Faccia::Ride ? "faccia ride" : "faccia triste"); }
-    void ScriviEsatti(const QString &t) override
+    // What the window would show, from the flow's signals.
+    void Segui(FlussoEsercizio &flusso)
     {
-        m_r.esatti = t;
-        m_r.Nota(QStringLiteral("esatti «%1»").arg(t));
+        QObject::connect(&flusso, &FlussoEsercizio::MostraFaccia, [this](FlussoEsercizio::Faccia f) {
+            m_r.Nota(f == FlussoEsercizio::Faccia::Ride ? "faccia ride" : "faccia triste");
+        });
+        QObject::connect(&flusso, &FlussoEsercizio::ScriviEsatti, [this](const QString &t) {
+            m_r.esatti = t;
+            m_r.Nota(QStringLiteral("esatti «%1»").arg(t));
+        });
+        QObject::connect(&flusso, &FlussoEsercizio::ScriviErrati, [this](const QString &t) {
+            m_r.errati = t;
+            m_r.Nota(QStringLiteral("errati «%1»").arg(t));
+        });
+        QObject::connect(&flusso, &FlussoEsercizio::TornaAlMenu, [this] { m_r.Nota(QStringLiteral("menu")); });
     }
-    void ScriviErrati(const QString &t) override
-    {
-        m_r.errati = t;
-        m_r.Nota(QStringLiteral("errati «%1»").arg(t));
-    }
-    bool Preparazione() override
+    std::optional<QString> Preparazione() override
     {
         m_r.Nota(QStringLiteral("preparazione"));
-        return Pronta;
+        return Pronta ? std::nullopt : std::optional<QString>(QStringLiteral("non si può"));
     }
-    void NuovaDomanda() override { m_r.Nota(QStringLiteral("nuova domanda")); }
-    void DomandaSeguente() override { m_r.Nota(QStringLiteral("domanda seguente")); }
-    void TornaAlMenu() override { m_r.Nota(QStringLiteral("menu")); }
+    void NuovaDomanda(Occasione o) override
+    {
+        m_r.Nota(o == Occasione::Entrata ? QStringLiteral("nuova domanda") : QStringLiteral("domanda seguente"));
+    }
 
     bool Pronta = true;
 
@@ -90,6 +96,7 @@ struct Prova
         , flusso(ambiente, vista)
     {
         registro.punteggio = &punteggio;
+        vista.Segui(flusso);
     }
     Registro registro;
     FonteCopione caso;
@@ -112,10 +119,13 @@ private slots:
     void entrata();
     void entrataUnaVolta();
     void preparazioneFallita();
+    void rinuncia();
     void sequenze_data();
     void sequenze();
     void esitoDelleCaselle_data();
     void esitoDelleCaselle();
+    void rispostaVerificata_data();
+    void rispostaVerificata();
     void azzeraConteggio();
     void ritornoAlMenu_data();
     void ritornoAlMenu();
@@ -156,10 +166,27 @@ void TestFlussoEsercizio::preparazioneFallita()
     p.flusso.Entra();
     // No captions, no question: back to the menu once.
     QCOMPARE(p.registro.righe, (QStringList{"preparazione | 0 0", "menu | 0 0"}));
+    QCOMPARE(p.dialoghi.Avvisi, QStringList{QStringLiteral("non si può")});
     QVERIFY(p.flusso.Abbandonato());
     p.flusso.Abbandona();
     p.flusso.ChiediRitorno();
     QCOMPARE(p.registro.righe.size(), 2);
+    QVERIFY(p.dialoghi.Domande.isEmpty());
+}
+
+void TestFlussoEsercizio::rinuncia()
+{
+    Prova p;
+    p.flusso.Entra();
+    p.flusso.SequenzaErrata();
+    p.registro.righe.clear();
+    // A picture that does not show, say: the warning, then the menu, once.
+    p.flusso.Rinuncia(QStringLiteral("manca"));
+    p.flusso.Rinuncia(QStringLiteral("ancora"));
+    p.flusso.ChiediRitorno();
+    QCOMPARE(p.dialoghi.Avvisi, QStringList{QStringLiteral("manca")});
+    QCOMPARE(p.registro.righe, QStringList{QStringLiteral("menu | 0 1")});
+    QVERIFY(p.flusso.Abbandonato());
     QVERIFY(p.dialoghi.Domande.isEmpty());
 }
 
@@ -245,6 +272,31 @@ void TestFlussoEsercizio::esitoDelleCaselle()
     p.caso.AccodaEstrai(4, 1, 2);
     p.flusso.Concludi(esito);
     QCOMPARE(p.registro.righe, atteso);
+}
+
+void TestFlussoEsercizio::rispostaVerificata_data()
+{
+    QTest::addColumn<bool>("esatta");
+    QTest::addColumn<QStringList>("atteso");
+    QTest::newRow("right") << true
+                           << QStringList{"faccia ride | 0 0", "esatti « 1» | 1 0", "suono si2.wav [« 1» «0»] | 1 0",
+                                          "domanda seguente | 1 0"};
+    QTest::newRow("wrong") << false
+                           << QStringList{"faccia triste | 0 0", "suono no.wav [«0» «0»] | 0 1", "errati « 1» | 0 1"};
+}
+
+void TestFlussoEsercizio::rispostaVerificata()
+{
+    QFETCH(bool, esatta);
+    QFETCH(QStringList, atteso);
+    Prova p;
+    p.flusso.Entra();
+    p.registro.righe.clear();
+    if (esatta)
+        p.caso.AccodaEstrai(4, 1, 2);
+    p.flusso.Concludi(esatta);
+    QCOMPARE(p.registro.righe, atteso);
+    QVERIFY(p.caso.CopioneFinito());
 }
 
 void TestFlussoEsercizio::azzeraConteggio()

@@ -3,6 +3,7 @@
 #include "FonteCopione.h"
 #include "GuardiaModali.h"
 
+#include "app/Esercizi.h"
 #include "app/Navigatore.h"
 #include "core/Ambiente.h"
 #include "core/Punteggio.h"
@@ -110,9 +111,8 @@ void TestFlussoFinestra::init()
     m_suoni = std::make_unique<Suoni>(*m_caso, *m_riproduttore, QStringLiteral("/prog"));
     m_dialoghi = std::make_unique<DialoghiCopione>();
     m_ambiente = std::make_unique<Ambiente>(Ambiente{*m_caso, *m_punteggio, *m_suoni, *m_dialoghi, "/prog"});
-    m_navigatore = std::make_unique<Navigatore>(*m_ambiente, [] {});
+    m_navigatore = std::make_unique<Navigatore>(*m_ambiente, Esercizi(), [] {});
     m_guardia = std::make_unique<GuardiaModali>();
-    m_navigatore->RegistraEsercizio(5, [](Ambiente &a, Navigazione &n) { return new Form5(a, n); });
 }
 
 void TestFlussoFinestra::cleanup()

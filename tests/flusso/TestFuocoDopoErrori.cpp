@@ -105,13 +105,7 @@ private:
     std::unique_ptr<Banco> m_banco;
 };
 
-void TestFuocoDopoErrori::init()
-{
-    m_banco = std::make_unique<Banco>();
-    const std::vector<Navigatore::Fabbrica> esercizi = Esercizi();
-    for (std::size_t i = 0; i < esercizi.size(); ++i)
-        m_banco->Registra(int(i) + 1, esercizi[i]);
-}
+void TestFuocoDopoErrori::init() { m_banco = std::make_unique<Banco>(); }
 
 void TestFuocoDopoErrori::cleanup()
 {

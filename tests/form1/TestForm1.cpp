@@ -30,7 +30,7 @@ public:
         if (e->type() == QEvent::Show && !Visto)
             if (auto *f = qobject_cast<Form1 *>(o)) {
                 Visto = true;
-                EntratoAllaMostra = f->Entrato();
+                EntratoAllaMostra = f->Flusso().Entrato();
                 TestoEsatti = f->EtichettaEsatti->text();
                 Immagine = f->Image1->Percorso();
             }
@@ -106,11 +106,7 @@ void TestForm1::initTestCase()
     QVERIFY(ImmaginiGuaste::Jpeg(Percorso(QStringLiteral("sino/n5.jpg")), 20000, 20000));
 }
 
-void TestForm1::init()
-{
-    m_banco = std::make_unique<Banco>(m_cartella.path());
-    m_banco->Registra(1, [](Ambiente &a, Navigazione &n) { return new Form1(a, n); });
-}
+void TestForm1::init() { m_banco = std::make_unique<Banco>(m_cartella.path()); }
 
 void TestForm1::cleanup()
 {
@@ -345,7 +341,6 @@ void TestForm1::NessunaFiguraSiMostra()
         QVERIFY(vuoto.open(QIODevice::WriteOnly));
     }
     m_banco = std::make_unique<Banco>(altra.path());
-    m_banco->Registra(1, [](Ambiente &a, Navigazione &n) { return new Form1(a, n); });
     m_banco->caso.AccodaEstrai(14, 1, 1);
     m_banco->caso.AccodaEstrai(18, 1, 6);
     if (bloccata)
@@ -374,7 +369,6 @@ void TestForm1::FigureSparitePerStrada()
     QVERIFY(QDir(altra.path()).mkpath(QStringLiteral("sino")));
     QVERIFY(QFile::copy(Percorso(QStringLiteral("sino/s7.jpg")), altra.filePath(QStringLiteral("sino/s7.jpg"))));
     m_banco = std::make_unique<Banco>(altra.path());
-    m_banco->Registra(1, [](Ambiente &a, Navigazione &n) { return new Form1(a, n); });
     QPointer<Form1> f = Apri(3, 1, 7);
     QVERIFY(f);
     QVERIFY(QFile::remove(altra.filePath(QStringLiteral("sino/s7.jpg"))));

@@ -124,7 +124,6 @@ void TestForm2::init()
 {
     ScriviLista(ListaSolita());
     m_banco = std::make_unique<Banco>(m_cartella.path());
-    m_banco->Registra(2, [](Ambiente &a, Navigazione &n) { return new Form2(a, n); });
 }
 
 void TestForm2::cleanup()
@@ -157,14 +156,14 @@ Form2 *TestForm2::Apri(int colore, int figura)
 void TestForm2::EntrataAllAttivazione()
 {
     // Made but not yet shown and active: nothing has run.
-    Form2 fuori(m_banco->ambiente, m_banco->navigatore);
-    QVERIFY(!fuori.Entrato());
+    Form2 fuori(m_banco->ambiente);
+    QVERIFY(!fuori.Flusso().Entrato());
     QVERIFY(fuori.Image1->Percorso().isEmpty());
     QCOMPARE(m_banco->caso.Estrazioni, 0);
 
     Form2 *f = Apri(5, 7);
     QVERIFY(f);
-    QVERIFY(f->Entrato());
+    QVERIFY(f->Flusso().Entrato());
     QCOMPARE(f->EtichettaEsatti->text(), QStringLiteral("0"));
     QCOMPARE(f->EtichettaErrati->text(), QStringLiteral("0"));
     QVERIFY(m_banco->caso.CopioneFinito());
@@ -430,7 +429,6 @@ void TestForm2::NessunDisegnoSiMostra()
         QFile::copy(Percorso(QStringLiteral("parti/lista.txt")), altra.filePath(QStringLiteral("parti/lista.txt"))));
     QVERIFY(QFile::copy(Percorso(QStringLiteral("parti/2.jpg")), altra.filePath(QStringLiteral("parti/2.jpg"))));
     m_banco = std::make_unique<Banco>(altra.path());
-    m_banco->Registra(2, [](Ambiente &a, Navigazione &n) { return new Form2(a, n); });
     m_banco->caso.AccodaEstrai(14, 1, 1);
 
     QVERIFY(!m_banco->ApriEsercizio(2));

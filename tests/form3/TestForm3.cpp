@@ -59,7 +59,6 @@ private slots:
 private:
     Form3 *Apri(int n = 3, int d = 4, int sfondo = 9)
     {
-        m_banco->Registra(3, [](Ambiente &a, Navigazione &nav) { return new Form3(a, nav); });
         m_banco->caso.AccodaEstrai(14, 1, 1); // the menu's background
         Prossima(m_banco->caso, n, d, sfondo);
         return qobject_cast<Form3 *>(m_banco->ApriEsercizio(3));

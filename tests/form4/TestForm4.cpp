@@ -84,7 +84,6 @@ private slots:
 private:
     Form4 *Apri(int n = 2, int d = 3, int sfondo = 1)
     {
-        m_banco->Registra(4, [](Ambiente &a, Navigazione &nav) { return new Form4(a, nav); });
         m_banco->caso.AccodaEstrai(14, 1, 1); // the menu's background
         Prossima(m_banco->caso, n, d, sfondo);
         return qobject_cast<Form4 *>(m_banco->ApriEsercizio(4));

@@ -41,7 +41,6 @@ private slots:
 private:
     Form5 *Apri(int n = 3, int d = 5, int m = 8)
     {
-        m_banco->Registra(5, [](Ambiente &a, Navigazione &nav) { return new Form5(a, nav); });
         m_banco->caso.AccodaEstrai(14, 1, 1); // the menu's background
         Prossima(m_banco->caso, n, d, m);
         return qobject_cast<Form5 *>(m_banco->ApriEsercizio(5));

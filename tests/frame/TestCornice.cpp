@@ -1,10 +1,10 @@
 #include "Inchiostro.h"
 
 #include "app/Programma.h"
+#include "core/Twips.h"
 #include "frame/CasellaRisposta.h"
 #include "frame/DialoghiQt.h"
 #include "frame/Pulsante.h"
-#include "frame/Twips.h"
 #include "suono/RiproduttoreQt.h"
 
 #include <QAbstractButton>

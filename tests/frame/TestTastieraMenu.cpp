@@ -63,7 +63,6 @@ private:
 void TestTastieraMenu::init()
 {
     m_banco = std::make_unique<Banco>(QStringLiteral("/prog"));
-    m_banco->Registra(5, [](Ambiente &a, Navigazione &n) { return new Form5(a, n); });
     m_form = qobject_cast<Form5 *>(m_banco->ApriEsercizio(5));
     QVERIFY(m_form);
     QCOMPARE(QApplication::focusWidget(), m_form->Text1);
@@ -282,8 +281,6 @@ void TestTastieraMenu::barraSempreNellaFinestra()
     // Never a desktop's global menu: the way out stays on the screen.
     Banco banco;
     const auto esercizi = Esercizi();
-    for (std::size_t i = 0; i < esercizi.size(); ++i)
-        banco.Registra(int(i) + 1, esercizi[i]);
     for (int n = 1; n <= int(esercizi.size()); ++n) {
         FormEsercizio *f = banco.ApriEsercizio(n);
         QVERIFY2(f, qPrintable(QString::number(n)));

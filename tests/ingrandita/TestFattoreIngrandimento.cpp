@@ -1,4 +1,5 @@
 #include "core/Ingrandimento.h"
+#include "core/Twips.h"
 
 #include <QTest>
 
@@ -40,7 +41,7 @@ void TestFattoreIngrandimento::fattore()
     QFETCH(QSize, disponibile);
     QFETCH(int, barra);
     QFETCH(double, atteso);
-    const QSize area = Ingrandimento::AreaDisegnata() + QSize(0, barra);
+    const QSize area = Twips::AreaDisegnata() + QSize(0, barra);
     const double f = Ingrandimento::Fattore(disponibile, area);
     QCOMPARE(f, atteso);
     // Whatever the factor, the enlarged area fits.

@@ -138,12 +138,7 @@ void TestIngrandita::initTestCase()
 
 void TestIngrandita::cleanupTestCase() { delete m_tocco; }
 
-void TestIngrandita::init()
-{
-    m_banco = std::make_unique<Banco>(m_cartella.path());
-    m_banco->Registra(1, [](Ambiente &a, Navigazione &n) { return new Form1(a, n); });
-    m_banco->Registra(4, [](Ambiente &a, Navigazione &n) { return new Form4(a, n); });
-}
+void TestIngrandita::init() { m_banco = std::make_unique<Banco>(m_cartella.path()); }
 
 void TestIngrandita::cleanup()
 {

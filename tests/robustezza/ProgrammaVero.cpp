@@ -13,11 +13,8 @@ ProgrammaVero::ProgrammaVero(const QString &cartellaContenuti, std::uint64_t sem
     , suoni(caso, riproduttore, cartellaContenuti)
     , cartella(cartellaContenuti)
     , ambiente{caso, punteggio, suoni, dialoghi, cartella}
-    , navigatore(ambiente, [] {})
+    , navigatore(ambiente, Esercizi(), [] {})
 {
-    const std::vector<Navigatore::Fabbrica> esercizi = Esercizi();
-    for (std::size_t i = 0; i < esercizi.size(); ++i)
-        navigatore.RegistraEsercizio(int(i) + 1, esercizi[i]);
 }
 
 ProgrammaVero::~ProgrammaVero() { Banco::ChiudiTutto(); }
@@ -25,7 +22,7 @@ ProgrammaVero::~ProgrammaVero() { Banco::ChiudiTutto(); }
 FormEsercizio *ProgrammaVero::ApriEsercizio(int numero)
 {
     QPointer<FormEsercizio> esercizio = Banco::ApriDalMenu(navigatore, numero);
-    if (!esercizio || esercizio->Abbandonato())
+    if (!esercizio || esercizio->Flusso().Abbandonato())
         return nullptr;
     return esercizio;
 }

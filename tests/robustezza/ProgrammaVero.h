@@ -3,13 +3,13 @@
 #include "DialoghiCopione.h"
 #include "GuardiaModali.h"
 
-#include "RiproduttoreVero.h"
 #include "app/Navigatore.h"
 #include "core/Ambiente.h"
 #include "core/GeneratoreCasuale.h"
 #include "core/Punteggio.h"
 #include "core/Suoni.h"
 #include "suono/RiproduttoreQt.h"
+#include "suono/RiproduttoreVero.h"
 
 #include <QObject>
 #include <QStringList>

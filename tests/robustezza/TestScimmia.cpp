@@ -820,7 +820,6 @@ void TestScimmia::scimmia()
 
     Banco banco;
     banco.caso.Semina(seme);
-    banco.RegistraEsercizi();
     std::unique_ptr<Regole> regole = RegoleDi(schermo, banco);
     QVERIFY(regole);
     Scimmia scimmia(seme);

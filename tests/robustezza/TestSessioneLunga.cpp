@@ -28,7 +28,6 @@ void TestSessioneLunga::cleanup() { Banco::ChiudiTutto(); }
 void TestSessioneLunga::conteggiSiFermano()
 {
     Banco banco;
-    banco.RegistraEsercizi();
     auto *f = qobject_cast<Form5 *>(banco.ApriEsercizio(5));
     QVERIFY(f);
 
@@ -85,7 +84,6 @@ void TestSessioneLunga::nuovaDomandaSenzaStoria()
 {
     QFETCH(int, schermo);
     Banco banco;
-    banco.RegistraEsercizi();
     FormEsercizio *f = banco.ApriEsercizio(schermo);
     QVERIFY(f);
     const QList<CasellaRisposta *> caselle = f->findChildren<CasellaRisposta *>();

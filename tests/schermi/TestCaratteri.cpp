@@ -142,7 +142,6 @@ QWidget *TestCaratteri::Apri(Banco &banco, const QString &schermo)
         QWidget *menu = banco.navigatore.SchermoAperto();
         return menu && QTest::qWaitForWindowExposed(menu) ? menu : nullptr;
     }
-    banco.RegistraEsercizi();
     const int numero = schermo.toInt();
     banco.caso.AccodaEstrai(14, 1, 1); // the menu's background
     if (numero == 3) {

@@ -33,7 +33,6 @@ private:
 void TestDisposizione::init()
 {
     m_banco = std::make_unique<Banco>();
-    m_banco->RegistraEsercizi();
     m_banco->caso.AccodaEstrai(14, 1, 1); // the menu's background
 }
 

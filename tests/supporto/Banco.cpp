@@ -1,6 +1,5 @@
 #include "Banco.h"
 
-#include "app/Esercizi.h"
 #include "app/FormMenu.h"
 #include "frame/FormEsercizio.h"
 #include "frame/Pulsante.h"
@@ -12,28 +11,16 @@
 #include <QTest>
 #include <QWidget>
 
-Banco::Banco(const QString &cartellaContenuti)
+Banco::Banco(const QString &cartellaContenuti, std::vector<Navigatore::Fabbrica> esercizi)
     : suoni(caso, riproduttore,
             cartellaContenuti.isEmpty() ? QStringLiteral(SPARTELLE_CARTELLA_PROVA) : cartellaContenuti)
     , cartella(cartellaContenuti.isEmpty() ? QStringLiteral(SPARTELLE_CARTELLA_PROVA) : cartellaContenuti)
     , ambiente{caso, punteggio, suoni, dialoghi, cartella}
-    , navigatore(ambiente, [this] { ++Terminazioni; })
+    , navigatore(ambiente, std::move(esercizi), [this] { ++Terminazioni; })
 {
 }
 
 Banco::~Banco() { ChiudiTutto(); }
-
-void Banco::Registra(int numero, Navigatore::Fabbrica fabbrica)
-{
-    navigatore.RegistraEsercizio(numero, std::move(fabbrica));
-}
-
-void Banco::RegistraEsercizi()
-{
-    const std::vector<Navigatore::Fabbrica> esercizi = Esercizi();
-    for (std::size_t i = 0; i < esercizi.size(); ++i)
-        Registra(int(i) + 1, esercizi[i]);
-}
 
 FormEsercizio *Banco::ApriEsercizio(int numero) { return ApriDalMenu(navigatore, numero); }
 
@@ -55,7 +42,7 @@ QPointer<FormEsercizio> Banco::ApriDalMenu(Navigatore &navigatore, int numero)
     QPointer<FormEsercizio> guardato(esercizio);
     if (!QTest::qWaitFor([&] { return !guardato || guardato->isActiveWindow(); }, 5000) || !guardato)
         return nullptr;
-    if (!QTest::qWaitFor([&] { return !guardato || guardato->Entrato(); }, 5000) || !guardato)
+    if (!QTest::qWaitFor([&] { return !guardato || guardato->Flusso().Entrato(); }, 5000) || !guardato)
         return nullptr;
     QCoreApplication::processEvents();
     return guardato;

@@ -5,6 +5,7 @@
 #include "GuardiaModali.h"
 #include "RiproduttoreRegistratore.h"
 
+#include "app/Esercizi.h"
 #include "app/Navigatore.h"
 #include "core/Ambiente.h"
 #include "core/Punteggio.h"
@@ -26,14 +27,10 @@ class Banco : public QObject
 {
     Q_OBJECT
 public:
-    explicit Banco(const QString &cartella = QString());
+    // The exercise screens, in menu order: the program's own five
+    // (app/Esercizi) unless others are given.
+    explicit Banco(const QString &cartella = QString(), std::vector<Navigatore::Fabbrica> esercizi = Esercizi());
     ~Banco() override;
-
-    // Registers an exercise screen the way the program does.
-    void Registra(int numero, Navigatore::Fabbrica fabbrica);
-    // Registers the program's own five screens (app/Esercizi), numbered as
-    // the menu's buttons.
-    void RegistraEsercizi();
 
     // Opens exercise "numero" from a fresh menu made by "navigatore" (closing
     // the screen open before) and waits until it has been entered. Null when

@@ -43,7 +43,7 @@ public:
 struct Schermo
 {
     const char *nome;
-    std::function<FormEsercizio *(Ambiente &, Navigazione &)> crea;
+    std::function<FormEsercizio *(Ambiente &)> crea;
     std::function<void(FormEsercizio *)> nuovaDomanda;
     // One right answer: the whole correct sequence with the next question.
     std::function<void(FormEsercizio *)> esatta;
@@ -55,7 +55,7 @@ template <class F> Schermo Tipo(const char *nome, std::function<void(F *)> esatt
 {
     return Schermo{
         nome,
-        [](Ambiente &a, Navigazione &n) -> FormEsercizio * { return new Aperta<F>(a, n); },
+        [](Ambiente &a) -> FormEsercizio * { return new Aperta<F>(a); },
         [](FormEsercizio *f) { static_cast<Aperta<F> *>(f)->NuovaDomanda(); },
         [esatta](FormEsercizio *f) { esatta(static_cast<F *>(f)); },
         [errata](FormEsercizio *f) { errata(static_cast<F *>(f)); },
@@ -221,7 +221,7 @@ void BenchSchermi::primaEntrata()
         std::vector<Navigatore::Fabbrica> fabbriche;
         for (const Schermo &altro : m_schermi)
             fabbriche.push_back(altro.crea);
-        RiscaldaSchermi riscalda(m_banco->ambiente, m_banco->navigatore, fabbriche);
+        RiscaldaSchermi riscalda(m_banco->ambiente, fabbriche);
         QElapsedTimer r;
         r.start();
         riscalda.Avvia();
@@ -239,10 +239,10 @@ void BenchSchermi::primaEntrata()
 
 std::unique_ptr<FormEsercizio> BenchSchermi::Entrato(const Schermo &s)
 {
-    std::unique_ptr<FormEsercizio> f(s.crea(m_banco->ambiente, m_banco->navigatore));
+    std::unique_ptr<FormEsercizio> f(s.crea(m_banco->ambiente));
     f->setAttribute(Qt::WA_DeleteOnClose, false);
     f->resize(m_tela.size());
-    f->Entra();
+    f->Flusso().Entra();
     return f;
 }
 
@@ -251,7 +251,7 @@ void BenchSchermi::entrata()
     const Schermo &s = Corrente();
     std::vector<std::unique_ptr<FormEsercizio>> fatti;
     QBENCHMARK { fatti.push_back(Entrato(s)); }
-    QVERIFY(fatti.back()->Entrato());
+    QVERIFY(fatti.back()->Flusso().Entrato());
 }
 
 void BenchSchermi::entrataEDisegno()

@@ -13,10 +13,10 @@
 //   ended, and the context switches of the whole process over 10 s of
 //   idling in the event loop.
 // Without a server the figures are the way out for a machine with none.
-#include "RiproduttoreVero.h"
 #include "ServerSuono.h"
 #include "core/Suoni.h"
 #include "suono/RiproduttoreQt.h"
+#include "suono/RiproduttoreVero.h"
 #if defined(SPARTELLE_SUONO_CANBERRA)
 #include "suono/RiproduttoreInDisparte.h"
 #endif
