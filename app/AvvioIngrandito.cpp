@@ -2,11 +2,9 @@
 
 #include "core/Ingrandimento.h"
 #include "core/Twips.h"
-#include "frame/StileBarraMenu.h"
 
 #include <QApplication>
 #include <QByteArray>
-#include <QMenuBar>
 #include <QScreen>
 
 #include <vector>
@@ -16,19 +14,9 @@ double AvvioIngrandito::FattoreSchermo()
     const QScreen *schermo = QGuiApplication::primaryScreen();
     if (!schermo)
         return 1.0;
-    // The exercise screens put a one-row menu bar above the designed area.
-    // It is measured as drawn in the window; asking the desktop for a global
-    // menu bar instead would open the session bus, whose connection Qt then
-    // never frees once this probe application is gone.
-    const bool senzaNativa = QCoreApplication::testAttribute(Qt::AA_DontUseNativeMenuBar);
-    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar, true);
-    QMenuBar barra;
-    auto *stile = new StileBarraMenu;
-    stile->setParent(&barra);
-    barra.setStyle(stile);
-    barra.addAction(QStringLiteral("Esci"));
-    const QSize area = Twips::AreaDisegnata() + QSize(0, barra.sizeHint().height());
-    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar, senzaNativa);
+    // The exercise screens put their menu bar, of a fixed height, above the
+    // designed area.
+    const QSize area = Twips::AreaDisegnata() + QSize(0, Ingrandimento::AltezzaBarraMenu);
     return Ingrandimento::Fattore(schermo->availableGeometry().size(), area);
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
 // The fitted start: the whole program drawn larger, uniformly, so that the
-// designed area and the exercise screens' menu bar fill the screen. Qt's own
-// scaling does the work (every control, font, line, picture and message box
-// grows together, while the layout in logical pixels stays the designed one);
-// its factor must be chosen before the application object exists, so a
-// short-lived probe application first measures the screen and the menu bar.
+// designed area and the exercise screens' menu bar fill the screen, and
+// centred on it (Centratura). Qt's own scaling does the work (every control,
+// font, line, picture and message box grows together, while the layout in
+// logical pixels stays the designed one); its factor must be chosen before
+// the application object exists, so a short-lived probe application first
+// measures the screen.
 class AvvioIngrandito
 {
 public:

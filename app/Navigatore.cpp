@@ -1,5 +1,6 @@
 #include "app/Navigatore.h"
 
+#include "app/Centratura.h"
 #include "app/FormAvvio.h"
 #include "app/FormMenu.h"
 #include "core/Dialoghi.h"
@@ -74,8 +75,10 @@ void Navigatore::Passa(QWidget *nuovo, QWidget *daChiudere)
 void Navigatore::MostraATuttoSchermo(QWidget *schermo)
 {
     QScreen *s = schermo->screen() ? schermo->screen() : QGuiApplication::primaryScreen();
-    if (s)
+    if (s) {
         schermo->setGeometry(Ingrandimento::Coprente(s->availableGeometry(), s->devicePixelRatio()));
+        Centratura::Centra(schermo, s->availableGeometry().width(), s->availableGeometry().height());
+    }
     schermo->showMaximized();
     schermo->activateWindow();
 }

@@ -8,6 +8,7 @@
 #include "core/Punteggio.h"
 #include "core/RiproduttoreDifferito.h"
 #include "core/Suoni.h"
+#include "frame/Caratteri.h"
 #include "frame/DialoghiQt.h"
 #include "frame/GuardiaTasti.h"
 
@@ -64,6 +65,10 @@ void Programma::PreparaApplicazione()
     GuardiaTasti::Installa();
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    // Every other text too (message boxes, the menu bar) in the program's
+    // font instead of the desktop's, which also drops the desktop's fonts
+    // for particular kinds of control.
+    QApplication::setFont(Caratteri::Comune());
 
     auto *traduttore = new QTranslator(qApp);
     if (traduttore->load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"), QStringLiteral("_"),

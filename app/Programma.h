@@ -19,7 +19,8 @@ public:
     void Avvia();
 
     // The fonts the screens were designed with, mapped to the metric-
-    // compatible free ones; and Qt's own Italian texts.
+    // compatible free ones, and the program's font for every other text;
+    // and Qt's own Italian texts.
     static void PreparaApplicazione();
 
 private:

@@ -1,5 +1,7 @@
 #include "app/AvvioIngrandito.h"
 #include "app/CaratteriAccanto.h"
+#include "app/Centratura.h"
+#include "app/Navigatore.h"
 #include "app/Programma.h"
 #include "app/RigaComando.h"
 
@@ -30,8 +32,10 @@ int main(int argc, char *argv[])
     }
 
     // "--ingrandita": the fitted start, for whiteboards and large screens.
-    if (riga.Ingrandita())
+    if (riga.Ingrandita()) {
         AvvioIngrandito::Prepara(argc, argv);
+        Centratura::Abilita(true);
+    }
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Le spartelle"));

@@ -29,3 +29,9 @@ QRect Ingrandimento::Coprente(const QRect &disponibile, double rapporto)
         return disponibile;
     return disponibile.adjusted(0, 0, 1, 1);
 }
+
+QPoint Ingrandimento::Origine(const QSize &disponibile, const QSize &contenuto)
+{
+    return QPoint(std::max(0, (disponibile.width() - contenuto.width()) / 2),
+                  std::max(0, (disponibile.height() - contenuto.height()) / 2));
+}

@@ -9,6 +9,11 @@ namespace Ingrandimento {
 // The option that asks for it on the command line.
 constexpr const char *Opzione = "--ingrandita";
 
+// The height of the exercise screens' menu bar, in pixels, fixed whatever
+// the font or the style would ask for: the fitted factor then depends on the
+// screen alone (1080 rows hold 519 + 19 at exactly 2).
+constexpr int AltezzaBarraMenu = 19;
+
 // Whether the command line asks for the fitted start: one of the arguments
 // after the program's name is exactly the option.
 bool Chiesto(int argc, const char *const *argv);
@@ -29,4 +34,9 @@ double Fattore(const QSize &disponibile, const QSize &area);
 // edge, which stays black when no window manager maximises the window: one
 // logical pixel more each way covers it, the excess lying off the screen.
 QRect Coprente(const QRect &disponibile, double rapporto);
+
+// Where "contenuto" starts so that it stands centred in "disponibile", in
+// whole pixels (the odd one on the right or below); never before the top-left
+// corner, when it does not fit.
+QPoint Origine(const QSize &disponibile, const QSize &contenuto);
 } // namespace Ingrandimento

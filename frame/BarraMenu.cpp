@@ -1,5 +1,7 @@
 #include "frame/BarraMenu.h"
 
+#include "core/Ingrandimento.h"
+#include "frame/Caratteri.h"
 #include "frame/StileBarraMenu.h"
 
 #include <QAction>
@@ -13,6 +15,10 @@ BarraMenu::BarraMenu(QWidget *parent)
     : QMenuBar(parent)
 {
     setNativeMenuBar(false);
+    // The font and the height are the program's: the fitted start counts on
+    // this height, and a font of the desktop's would make the bar taller.
+    setFont(Caratteri::Comune());
+    setFixedHeight(Ingrandimento::AltezzaBarraMenu);
     auto *stile = new StileBarraMenu;
     stile->setParent(this);
     setStyle(stile);

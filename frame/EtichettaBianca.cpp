@@ -1,7 +1,10 @@
 #include "frame/EtichettaBianca.h"
 
 #include "core/Twips.h"
+#include "frame/BordoNitido.h"
 #include "frame/ColoraSfondo.h"
+
+#include <QPainter>
 
 EtichettaBianca::EtichettaBianca(const QRect &dove, QWidget *parent)
     : QLabel(parent)
@@ -12,4 +15,11 @@ EtichettaBianca::EtichettaBianca(const QRect &dove, QWidget *parent)
     setAlignment(Qt::AlignCenter);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     ColoraSfondo(this, Qt::white);
+}
+
+void EtichettaBianca::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    QPainter p(this);
+    BordoNitido::Disegna(p, rect(), palette().color(QPalette::WindowText));
 }

@@ -9,4 +9,8 @@ class EtichettaBianca : public QLabel
     Q_OBJECT
 public:
     EtichettaBianca(const QRect &dove, QWidget *parent);
+
+protected:
+    // The border is drawn again so that it shows whole at any scale.
+    void paintEvent(QPaintEvent *event) override;
 };

@@ -18,6 +18,7 @@ pacchetti=(
   clang libclang-rt-dev clang-format
   libxkbcommon-dev        # looked for by Qt's CMake files; without it configuring says "Could NOT find XKB"
   reuse lintian man-db    # the licence and package checks
+  fonts-dejavu-core fonts-urw-base35  # needed by the tests only: font worlds the program must look the same in
 )
 
 mancanti=()

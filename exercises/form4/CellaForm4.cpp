@@ -1,5 +1,6 @@
 #include "exercises/form4/CellaForm4.h"
 
+#include "frame/BordoNitido.h"
 #include "frame/ColoraSfondo.h"
 
 #include <QMouseEvent>
@@ -26,20 +27,14 @@ QColor CellaForm4::Colore() const { return palette().color(QPalette::Window); }
 
 void CellaForm4::paintEvent(QPaintEvent *)
 {
-    // The colour, then the border along the edges, each drawn one pixel past
-    // the cell: what lies outside is clipped away. At a fractional scale Qt
-    // clips a cell to its rounded place and size, which may reach a device
-    // pixel beyond the rounded edge of a rectangle drawn exactly on the cell;
-    // that pixel would keep the neighbour's colour (a seam in the figure)
-    // or lose the border. At whole scales this is the plain 1-pixel box.
+    // The colour drawn one pixel past the cell, and the border: at a
+    // fractional scale Qt clips a cell to its rounded place and size, which
+    // may reach a device pixel beyond the rounded edge of a rectangle drawn
+    // exactly on the cell; that pixel would keep the neighbour's colour (a
+    // seam in the figure). What lies outside is clipped away.
     QPainter p(this);
     p.fillRect(rect().adjusted(-1, -1, 1, 1), Colore());
-    const QColor bordo = palette().color(QPalette::WindowText);
-    const int l = width(), a = height();
-    p.fillRect(QRect(-1, -1, l + 2, 2), bordo);
-    p.fillRect(QRect(-1, a - 1, l + 2, 2), bordo);
-    p.fillRect(QRect(-1, -1, 2, a + 2), bordo);
-    p.fillRect(QRect(l - 1, -1, 2, a + 2), bordo);
+    BordoNitido::Disegna(p, rect(), palette().color(QPalette::WindowText));
 }
 
 void CellaForm4::mousePressEvent(QMouseEvent *event)

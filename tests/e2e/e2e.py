@@ -37,6 +37,7 @@ import time
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import caratteri as C  # noqa: E402
 import sessione as S  # noqa: E402
 
 TEMPO_MASSIMO = 420  # seconds for the whole run, stopping everything after
@@ -82,7 +83,8 @@ def schermata(nome):
 
 
 class Gioco:
-    def __init__(self, sessione, programma, sorgenti, lavoro, esercizi, argomenti=(), fattore=1, giro=""):
+    def __init__(self, sessione, programma, sorgenti, lavoro, esercizi, argomenti=(), fattore=1, giro="",
+                 caratteri=None):
         import esercizi as E
         import figure as F
         from ingrandita import Scala
@@ -103,10 +105,15 @@ class Gioco:
         self.volti = {RIDE: L.immagine_xpm(self.env, os.path.join(sorgenti, "risorse", "faccia_ride.xpm")),
                       TRISTE: L.immagine_xpm(self.env, os.path.join(sorgenti, "risorse", "faccia_triste.xpm"))}
         self.scala = Scala(fattore, sessione.larghezza, sessione.altezza,
-                           L.immagine_xpm(self.env, os.path.join(sorgenti, "risorse", "figura.xpm")))
+                           L.immagine_xpm(self.env, os.path.join(sorgenti, "risorse", "figura.xpm")),
+                           centrata="--ingrandita" in argomenti)
         self.programma = programma
         self.giro = f"{giro}, " if giro else ""
-        self.processo = sessione.avvia("programma", [programma, *argomenti])
+        # The screenshots that tell one font world from another (caratteri.py).
+        self.ritagli = {}
+        # A font world of the test's own is the program's alone.
+        env = sessione.ambiente(FONTCONFIG_FILE=caratteri) if caratteri else sessione.ambiente()
+        self.processo = sessione.avvia("programma", [programma, *argomenti], env=env)
         self.lettore = L.Lettore("Le spartelle", self.processo.pid, fattore)
         self.alberi = []
         self.conti = (0, 0)  # the counts after the last answer
@@ -134,6 +141,7 @@ class Gioco:
         if not avvio.fuoco:
             raise L.Fallito("«Avvio» has not the focus on the title screen")
         img = self.foto("titolo")
+        self.ritagli["titolo"] = (img, f)
         self.sfondo(img, f, SFONDI_MENU, "title screen")
         self.scala.titolo(img, f)
         self.annota_albero("title screen", [f])
@@ -279,6 +287,7 @@ class Gioco:
             if not [m for m in f.trova(ruolo="menu item") if m.nome.strip() == voce]:
                 raise L.Fallito(f"{es.titolo}: no menu item {voce!r}")
         img = self.foto()
+        self.ritagli.setdefault("esercizio", (img, f))
         self.controlla_volto_pixel(img, self.volto(f))
         self.scala.esercizio(img, f, self.volto(f), self.volti[self.volto(f).nome])
         q = es.domanda(f)
@@ -373,7 +382,7 @@ class Gioco:
             raise L.Fallito(f"«Sì» is not the default answer of {domanda!r}")
         self.annota_albero(f"question {domanda}", [box])
         if domanda == "Vuoi uscire dal programma?":
-            self.foto("uscita")
+            self.ritagli["uscita"] = (self.foto("uscita"), box)
         L.clic(self.env, si)
         passo(f"«{domanda}» answered «Sì»")
 
@@ -568,6 +577,14 @@ def main():
                    help="the factor the screens must be drawn at")
     a.add_argument("--gestore-finestre", choices=["openbox"],
                    help="a window manager on the desktop; none by default, the bare X server")
+    a.add_argument("--caratteri", choices=sorted(C.MONDI),
+                   help="the program sees only these fonts (caratteri.py); the system's by default")
+    a.add_argument("--confronta", default="",
+                   help="font worlds, comma-separated, each played once more (title, menu, the last "
+                        "exercise, exit) and compared with the --caratteri one")
+    a.add_argument("--bordi", action="store_true",
+                   help="the fitted start walked through (bordi.py): every screen entered and left, "
+                        "every box's edges checked, at the factor the screen gives")
     args = a.parse_args()
     if not args.programma and not (args.pacchetto and args.build):
         a.error("give --programma or --pacchetto with --build")
@@ -596,8 +613,27 @@ def main():
         passo(f"desktop up on {s.env['DISPLAY']}"
               + (f" with {args.gestore_finestre}" if args.gestore_finestre else "")
               + ", session bus, accessibility bus, sound server")
-        Gioco(s, programma, args.sorgenti, args.lavoro, args.esercizi.split(","),
-              ["--ingrandita"] if args.ingrandita else [], args.fattore).gioca()
+        caratteri = C.prepara(args.caratteri, os.path.join(args.lavoro, "caratteri")) if args.caratteri else None
+        if args.bordi:
+            import bordi as B
+            gioco = B.Giro(Gioco)(s, programma, args.sorgenti, args.lavoro, args.esercizi.split(","),
+                                  ["--ingrandita"], B.fattore(larghezza, altezza), caratteri=caratteri)
+        else:
+            gioco = Gioco(s, programma, args.sorgenti, args.lavoro, args.esercizi.split(","),
+                          ["--ingrandita"] if args.ingrandita else [], args.fattore, caratteri=caratteri)
+        gioco.gioca()
+        for mondo in filter(None, args.confronta.split(",")):
+            # The same program under other fonts: it must look the same.
+            signal.alarm(TEMPO_MASSIMO)
+            lavoro = os.path.join(args.lavoro, mondo)
+            altro = Gioco(s, programma, args.sorgenti, lavoro, args.esercizi.split(",")[-1:],
+                          ["--ingrandita"] if args.ingrandita else [], args.fattore, giro=f"fonts of {mondo}",
+                          caratteri=C.prepara(mondo, os.path.join(lavoro, "caratteri")))
+            altro.gioca()
+            C.confronta(C.ritagli(gioco, args.fattore), C.ritagli(altro, args.fattore),
+                        args.caratteri or "the system's fonts", mondo, lavoro)
+            passo(f"fonts of {mondo}: menu bar, title, «Avvio» and the exit question as with "
+                  f"{args.caratteri or 'the system fonts'}")
         if args.pacchetto and os.geteuid() != 0:
             passo("real install skipped: it needs root (the unpacked package has been played)")
         elif args.pacchetto and stato_pacchetto() == "installed":

@@ -2,15 +2,18 @@
 logical pixels, enlarged uniformly by the factor on the whole screen, and the
 built-in pictures enlarged pixel by pixel, without blur.
 
-The plain start draws at factor 1; the fitted start (--ingrandita) at the
-largest factor at which the designed area (634 x 519) and the exercise
-screens' menu bar fit the screen, or the whole number just below it."""
+The plain start draws at factor 1, from the top-left corner; the fitted start
+(--ingrandita) at the largest factor at which the designed area (634 x 519)
+and the exercise screens' menu bar (19 pixels) fit the screen, or the whole
+number just below it, with the designed area centred on the screen (below
+the menu bar, which runs along the top)."""
 
 import numpy as np
 
 from lettore import Fallito
 
 AREA = (634, 519)
+BARRA = 19
 # Designed places (x, y, width, height) in logical pixels.
 AVVIO = (161, 333, 295, 95)
 SPARTELLE = (28, 77, 554, 209)
@@ -34,20 +37,37 @@ def estranei(img, rett, ammessi):
 
 
 class Scala:
-    def __init__(self, fattore, larghezza, altezza, figura):
+    def __init__(self, fattore, larghezza, altezza, figura, centrata=False):
         self.fattore = fattore
         self.larghezza, self.altezza = larghezza, altezza
         self.figura = figura
+        self.centrata = centrata
 
-    def _posto(self, rett, origine, disegnato, che_cosa):
-        """rett (on the screen) is disegnato enlarged by the factor, from
-        origine; one device pixel either way for the rounding."""
+    def origini(self, barra=0):
+        """Where the designed area may start, in device pixels, below a bar
+        of that many logical pixels: centred in the screen's logical pixels,
+        whether Qt rounds their number down or to the nearest."""
+        if not self.centrata:
+            return [(0, 0)]
         f = self.fattore
-        atteso = (origine[0] + disegnato[0] * f, origine[1] + disegnato[1] * f,
-                  disegnato[2] * f, disegnato[3] * f)
-        if any(abs(a - b) > 1.5 for a, b in zip(rett, atteso)):
-            raise Fallito(f"{che_cosa} at {rett}, expected {tuple(round(v, 1) for v in atteso)} "
-                          f"(designed {disegnato} at factor {f})")
+        posti = set()
+        for arrotonda in (int, round):
+            lw, lh = arrotonda(self.larghezza / f), arrotonda(self.altezza / f)
+            posti.add((max(0, (lw - AREA[0]) // 2) * f, max(0, (lh - barra - AREA[1]) // 2) * f))
+        return sorted(posti)
+
+    def _posto(self, rett, origine, disegnato, che_cosa, barra=0):
+        """rett (on the screen) is disegnato enlarged by the factor, from
+        origine and the designed area's place; one device pixel either way
+        for the rounding."""
+        f = self.fattore
+        for dx, dy in self.origini(barra):
+            atteso = (origine[0] + dx + disegnato[0] * f, origine[1] + dy + disegnato[1] * f,
+                      disegnato[2] * f, disegnato[3] * f)
+            if all(abs(a - b) <= 1.5 for a, b in zip(rett, atteso)):
+                return
+        raise Fallito(f"{che_cosa} at {rett}, expected {tuple(round(v, 1) for v in atteso)} "
+                      f"(designed {disegnato} at factor {f}{', centred' if self.centrata else ''})")
 
     def _schermo_intero(self, img, finestra, che_cosa):
         """The window covers the screen (at a fractional factor it may stand
@@ -78,13 +98,16 @@ class Scala:
         sfondo = img[self.altezza - 4, self.larghezza - 4]
         diverso = np.any(img != sfondo, axis=2)
         righe = np.nonzero(diverso.any(axis=1))[0]
-        sotto = diverso[int((SPARTELLE[1] + SPARTELLE[3]) * f) + 2:]
+        sotto = diverso[int(self.origini()[-1][1] + (SPARTELLE[1] + SPARTELLE[3]) * f) + 2:]
         colonne = np.nonzero(sotto.any(axis=0))[0]
         if len(righe) == 0 or len(colonne) == 0:
             raise Fallito("the title screen shows nothing but its background")
         visto = (int(colonne.min()), int(colonne.max()) + 1, int(righe.max()) + 1)
-        atteso = (AVVIO[0] * f, (AVVIO[0] + AVVIO[2]) * f, (AVVIO[1] + AVVIO[3]) * f)
-        if any(abs(a - b) > 2 for a, b in zip(visto, atteso)):
+        for dx, dy in self.origini():
+            atteso = (dx + AVVIO[0] * f, dx + (AVVIO[0] + AVVIO[2]) * f, dy + (AVVIO[1] + AVVIO[3]) * f)
+            if all(abs(a - b) <= 2 for a, b in zip(visto, atteso)):
+                break
+        else:
             raise Fallito(f"«Avvio» spans columns {visto[0]}..{visto[1]} down to row {visto[2]} of the "
                           f"screenshot, expected {atteso} at factor {f}")
 
@@ -121,10 +144,14 @@ class Scala:
         self._schermo_intero(img, finestra, finestra.nome)
         area = finestra.uno(ruolo="filler", nome="esercizio")
         ax, ay = area.rett[:2]
-        if ay + AREA[1] * self.fattore > self.altezza + 1 or ax + AREA[0] * self.fattore > self.larghezza + 1:
-            raise Fallito(f"the designed area at factor {self.fattore} from {area.rett[:2]} does not fit "
+        dx, dy = self.origini(BARRA)[0]
+        if ay + dy + AREA[1] * self.fattore > self.altezza + 1 or ax + dx + AREA[0] * self.fattore > self.larghezza + 1:
+            raise Fallito(f"the designed area at factor {self.fattore} from {(ax + dx, ay + dy)} does not fit "
                           f"the {self.larghezza}x{self.altezza} screen")
-        self._posto(volto.rett, (ax, ay), VOLTO, "the face")
+        if abs(ay - BARRA * self.fattore) > 1.5:
+            raise Fallito(f"the menu bar ends at row {ay}, not {BARRA * self.fattore} ({BARRA} at factor "
+                          f"{self.fattore})")
+        self._posto(volto.rett, (ax, ay), VOLTO, "the face", BARRA)
         x, y, w, h = volto.rett
         sfondo = tuple(int(v) for v in img[y + h // 2, x - 4])
         quota, _ = estranei(img, volto.rett, colori(rgba_volto) | {sfondo})

@@ -15,6 +15,8 @@ private slots:
     void opzione();
     void coprente_data();
     void coprente();
+    void origine_data();
+    void origine();
 };
 
 void TestFattoreIngrandimento::fattore_data()
@@ -24,6 +26,8 @@ void TestFattoreIngrandimento::fattore_data()
     QTest::addColumn<double>("atteso");
     // The designed area is 634 x 519; the menu bar stands above it.
     QTest::newRow("1920x1080, the height decides, just above 2") << QSize(1920, 1080) << 19 << 2.0;
+    QTest::newRow("1920x1080 with the program's bar: exactly 2")
+        << QSize(1920, 1080) << Ingrandimento::AltezzaBarraMenu << 2.0;
     QTest::newRow("1920x1080 with a taller bar, just below 2") << QSize(1920, 1080) << 22 << 1080.0 / 541;
     QTest::newRow("1920x1053 under a desktop's top panel") << QSize(1920, 1053) << 19 << 1053.0 / 538;
     QTest::newRow("1366x768 laptop") << QSize(1366, 768) << 19 << 768.0 / 538;
@@ -100,6 +104,36 @@ void TestFattoreIngrandimento::coprente()
     QFETCH(double, rapporto);
     QFETCH(QRect, attesa);
     QCOMPARE(Ingrandimento::Coprente(disponibile, rapporto), attesa);
+}
+
+void TestFattoreIngrandimento::origine_data()
+{
+    QTest::addColumn<QSize>("disponibile");
+    QTest::addColumn<QSize>("contenuto");
+    QTest::addColumn<QPoint>("attesa");
+    const QSize area = Twips::AreaDisegnata();
+    QTest::newRow("title at factor 2 on 1920x1080") << QSize(960, 540) << area << QPoint(163, 10);
+    QTest::newRow("exercise below the bar, factor 2") << QSize(960, 540 - 19) << area << QPoint(163, 1);
+    QTest::newRow("1366x768 at 1.4275, below the bar") << QSize(956, 538 - 19) << area << QPoint(161, 0);
+    QTest::newRow("an odd pixel goes right") << QSize(635, 520) << area << QPoint(0, 0);
+    QTest::newRow("exactly the design") << area << area << QPoint(0, 0);
+    QTest::newRow("smaller than the design") << QSize(600, 400) << area << QPoint(0, 0);
+    QTest::newRow("portrait board") << QSize(634, 1127) << area << QPoint(0, 304);
+}
+
+void TestFattoreIngrandimento::origine()
+{
+    QFETCH(QSize, disponibile);
+    QFETCH(QSize, contenuto);
+    QFETCH(QPoint, attesa);
+    const QPoint o = Ingrandimento::Origine(disponibile, contenuto);
+    QCOMPARE(o, attesa);
+    // Centred: the room left and right (above and below) differs by one
+    // pixel at most, whenever the content fits.
+    if (contenuto.width() <= disponibile.width())
+        QVERIFY(qAbs((disponibile.width() - contenuto.width() - o.x()) - o.x()) <= 1);
+    if (contenuto.height() <= disponibile.height())
+        QVERIFY(qAbs((disponibile.height() - contenuto.height() - o.y()) - o.y()) <= 1);
 }
 
 QTEST_GUILESS_MAIN(TestFattoreIngrandimento)

@@ -3,9 +3,15 @@
 #include "app/FormAvvio.h"
 #include "app/FormMenu.h"
 #include "app/Programma.h"
+#include "core/Ingrandimento.h"
 #include "frame/FormEsercizio.h"
 
+#include <QApplication>
 #include <QFontInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 
 // The font of every label, box and button of every screen: the family the
@@ -37,6 +43,11 @@ private slots:
     void form4() { Controlla(); }
     void form5_data();
     void form5() { Controlla(); }
+    // What the design names no font for: the menu bar, the message boxes.
+    void testiDelProgramma_data();
+    void testiDelProgramma();
+    // The menu bar's height is the program's, whatever the font would ask.
+    void barraAltezzaFissa();
 
 private:
     static void Colonne();
@@ -47,7 +58,17 @@ private:
     void Controlla();
 };
 
-void TestCaratteri::initTestCase() { Programma::PreparaApplicazione(); }
+void TestCaratteri::initTestCase()
+{
+    // A desktop's theme gives fonts of its own to some kinds of control
+    // (a typewriter face here, as on a machine with only Liberation's
+    // fonts); the program's choice must win over them.
+    QFont macchina(QStringLiteral("Liberation Mono"));
+    macchina.setPointSize(13);
+    for (const char *classe : {"QMenuBar", "QMessageBox", "QMessageBoxLabel", "QPushButton"})
+        QApplication::setFont(macchina, classe);
+    Programma::PreparaApplicazione();
+}
 
 void TestCaratteri::cleanup() { Banco::ChiudiTutto(); }
 
@@ -173,6 +194,68 @@ void TestCaratteri::Controlla()
     QCOMPARE(usato.family(), QStringLiteral("Liberation Sans"));
     QVERIFY(usato.bold());
     QCOMPARE(usato.pointSizeF(), punti);
+}
+
+void TestCaratteri::testiDelProgramma_data()
+{
+    QTest::addColumn<QString>("dove");
+    QTest::newRow("menu bar") << QStringLiteral("barra");
+    QTest::newRow("message box text") << QStringLiteral("messaggio");
+    QTest::newRow("message box button") << QStringLiteral("pulsante");
+}
+
+void TestCaratteri::testiDelProgramma()
+{
+    // The desktop's default font differs from machine to machine (and
+    // resolves to DejaVu Sans here): none of these may follow it.
+    QFETCH(QString, dove);
+    QFont f;
+    std::unique_ptr<Banco> banco;
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Le spartelle"), QStringLiteral("Vuoi tornare al menù?"),
+                    QMessageBox::Yes | QMessageBox::No);
+    if (dove == QLatin1String("barra")) {
+        banco = std::make_unique<Banco>();
+        QWidget *s = Apri(*banco, QStringLiteral("5"));
+        QVERIFY(s);
+        auto *barra = s->findChild<QMenuBar *>();
+        QVERIFY(barra);
+        f = barra->font();
+    } else if (dove == QLatin1String("messaggio")) {
+        auto *testo = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(testo);
+        f = testo->font();
+    } else {
+        f = box.button(QMessageBox::Yes)->font();
+    }
+    const QFontInfo usato(f);
+    QCOMPARE(usato.family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(usato.pointSizeF(), 9.0);
+    QVERIFY(!usato.bold());
+    QVERIFY(!usato.fixedPitch());
+}
+
+void TestCaratteri::barraAltezzaFissa()
+{
+    // Even with a large font as the application's default, as a desktop
+    // may set, the bar keeps its height and its own font.
+    const QFont prima = QApplication::font();
+    QFont grande(QStringLiteral("DejaVu Sans"));
+    grande.setPointSize(20);
+    QApplication::setFont(grande);
+    Banco banco;
+    QWidget *s = Apri(banco, QStringLiteral("5"));
+    QApplication::setFont(prima);
+    QVERIFY(s);
+    auto *barra = s->findChild<QMenuBar *>();
+    QVERIFY(barra);
+    QCOMPARE(barra->height(), Ingrandimento::AltezzaBarraMenu);
+    QCOMPARE(QFontInfo(barra->font()).family(), QStringLiteral("Liberation Sans"));
+    // Every item fits in it.
+    for (QAction *voce : barra->actions())
+        QVERIFY2(barra->actionGeometry(voce).height() <= barra->height(), qPrintable(voce->text()));
+    auto *area = s->findChild<QWidget *>(QStringLiteral("Area"));
+    QVERIFY(area);
+    QCOMPARE(area->mapTo(s, QPoint(0, 0)).y(), Ingrandimento::AltezzaBarraMenu);
 }
 
 QTEST_MAIN(TestCaratteri)
