@@ -1,10 +1,12 @@
 #include "app/AvvioIngrandito.h"
+#include "app/CaratteriAccanto.h"
 #include "app/Centratura.h"
 #include "app/Navigatore.h"
 #include "app/Programma.h"
 #include "app/RigaComando.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QStringList>
 
 #include <cstdio>
@@ -37,6 +39,9 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Le spartelle"));
+    // Where the package carries fonts of its own (on Windows), beside the
+    // program; where the system has them, as the .deb asks, nothing.
+    CaratteriAccanto::Carica(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("caratteri")));
     Programma::PreparaApplicazione();
 
     // The content folders stand beside the program.

@@ -2,13 +2,48 @@
 
 #include <QFile>
 
+#if defined(Q_OS_WIN)
+#include <QFileInfo>
+#else
 #include <algorithm>
 
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
+#if defined(Q_OS_WIN)
+// Windows has no FIFO that holds an open, and its devices (NUL, CON) are
+// no plain files to QFileInfo; QFile opens the path as it is, in wide
+// characters, where the POSIX calls would take it in the local code page.
+FileContenuto FileContenuto::Leggi(const QString &percorso, qint64 limite)
+{
+    FileContenuto r;
+    if (percorso.isEmpty())
+        return r;
+    const QFileInfo info(percorso);
+    if (!info.exists())
+        return r;
+    r.m_esito = Esito::Illeggibile;
+    if (!info.isFile())
+        return r;
+    QFile file(percorso);
+    if (!file.open(QIODevice::ReadOnly))
+        return r;
+    // At most the limit and one byte, however large the file says it is.
+    QByteArray dati = file.read(limite < 0 ? 0 : limite + 1);
+    if (file.error() != QFileDevice::NoError)
+        return r;
+    if (dati.size() > limite) {
+        r.m_esito = Esito::TroppoGrande;
+        return r;
+    }
+    r.m_dati = std::move(dati);
+    r.m_esito = Esito::Letto;
+    return r;
+}
+#else
 namespace {
 // Whether the error of stat() or open() means the file is not there at all.
 bool NonCe(int errore) { return errore == ENOENT || errore == ENOTDIR; }
@@ -77,3 +112,4 @@ FileContenuto FileContenuto::Leggi(const QString &percorso, qint64 limite)
     r.m_esito = Esito::Letto;
     return r;
 }
+#endif

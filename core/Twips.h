@@ -25,6 +25,10 @@ inline QFont Grassetto(const char *famiglia, double punti)
     QFont f(QString::fromLatin1(famiglia));
     f.setPointSizeF(punti);
     f.setBold(true);
+    // Windows' "MS Sans Serif" is a bitmap font that stops short of the
+    // sizes designed here: only an outline font is taken, so the family it
+    // stands for (Liberation Sans) is drawn instead, as on Linux.
+    f.setStyleStrategy(QFont::ForceOutline);
     return f;
 }
 } // namespace Twips

@@ -42,8 +42,8 @@ private:
 
     QPointer<QWidget> m_schermo;
     // Timestamp of the last mouse press or release, and the arming's.
-    unsigned long m_ultimoClic = 0;
-    unsigned long m_armataDal = 0;
+    quint64 m_ultimoClic = 0;
+    quint64 m_armataDal = 0;
     // Where those clicks fell, in the screen's coordinates.
     QPointF m_doveUltimoClic;
     QPointF m_doveArmata;

@@ -10,7 +10,7 @@ namespace {
 // A press of a key held down longer than this since its last press is a new
 // press: its release went to another program, and the key is down no more.
 // Every keyboard repeats well within it (X11's longest usual delay is 1 s).
-constexpr unsigned long AttesaMassimaRipetizione = 2000;
+constexpr quint64 AttesaMassimaRipetizione = 2000;
 
 quint64 Chiave(const QKeyEvent *e)
 {
@@ -68,7 +68,7 @@ bool GuardiaTasti::eventFilter(QObject *oggetto, QEvent *evento)
 bool GuardiaTasti::Premuto(QObject *finestra, QKeyEvent *e)
 {
     Stato &s = m_tasti[Chiave(e)];
-    const unsigned long t = e->timestamp();
+    const quint64 t = e->timestamp();
     bool ripetizione = e->isAutoRepeat();
     if (s.giu && !ripetizione)
         ripetizione = t >= s.ultimaPressione && t - s.ultimaPressione <= AttesaMassimaRipetizione;

@@ -47,10 +47,10 @@ private:
         bool giu = false;
         // Down when the guard was armed: nothing until it is released.
         bool bloccato = false;
-        unsigned long ultimaPressione = 0;
+        quint64 ultimaPressione = 0;
         // The last release, for an X server that puts one before every repeat
         // (with the same timestamp as the repeat's press).
-        unsigned long ultimoRilascio = 0;
+        quint64 ultimoRilascio = 0;
         bool rilasciato = false;
         bool bloccatoAlRilascio = false;
     };

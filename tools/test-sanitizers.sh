@@ -21,8 +21,10 @@ registro=build/asan/ctest-sanitizers.log
 esito=0
 # The package tests are left out: they would build a package of this tree,
 # sanitizers and all, and judge it as one to pass on (lintian) or install
-# it. The program itself still runs end to end (e2e_programma).
-bash tools/senza-avanzi.sh ctest --preset asan -E '^(e2e_pacchetto|packaging_deb)$' "$@" 2>&1 | tee "$registro" || esito=$?
+# it. The program itself still runs end to end (e2e_programma). So are the
+# Windows tests (label windows): they cross-build and run the Windows
+# program under Wine, which no sanitizer of this build reaches.
+bash tools/senza-avanzi.sh ctest --preset asan -E '^(e2e_pacchetto|packaging_deb)$' -LE windows "$@" 2>&1 | tee "$registro" || esito=$?
 # A report that did not end its process with a failure (a child process, a
 # test that caught the abort) still fails the run.
 if grep -qE 'ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:|SUMMARY: UndefinedBehaviorSanitizer' \

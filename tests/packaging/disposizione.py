@@ -51,6 +51,10 @@ for sotto in ("suoni", "sino", "parti"):
     posati = sorted(os.listdir(os.path.join(cartella, sotto))) if os.path.isdir(os.path.join(cartella, sotto)) else None
     controlla(posati == attesi, f"{sotto}/ beside the program holds {posati}, not {attesi}")
 
+guida = os.path.join(cartella, "guida-insegnanti.txt")
+controlla(os.path.isfile(guida) and open(guida, "rb").read() == open(os.path.join(sorgenti, "content", "guida-insegnanti.txt"), "rb").read(),
+          "the teachers' guide is not beside the program")
+
 desktop = os.path.join(prefisso, "share", "applications", ident + ".desktop")
 voce = configparser.ConfigParser(interpolation=None)
 voce.optionxform = str

@@ -1,0 +1,601 @@
+#!/usr/bin/python3
+"""The Windows package under Wine, on an X server of the test's own: the
+NSIS installer run silently into a fresh Wine prefix, the installed program
+played from the title screen to the end (every exercise with a wrong and a
+right answer, read back from the screen), and the silent uninstall, after
+which nothing of the program may be left in the prefix.
+
+Wine has no bridge from Windows' accessibility to AT-SPI, so everything is
+read from screenshots, as a sighted child reads it: the pictures by their
+pixels (figure.py), the faces by their pixels, the counts, the questions
+and the message boxes by OCR (tesseract). Clicks go through xdotool; keys
+too, into a box that was clicked first.
+
+With --suono, only the sound: a right answer's WAV reaches a PulseAudio
+null sink through Wine's own audio driver, and is told apart from the other
+files by its samples (ascolto.py).
+
+usage: windows.py --installatore EXE --sorgenti DIR --lavoro DIR [--suono]"""
+
+import argparse
+import difflib
+import ntpath
+import os
+import re
+import shutil
+import subprocess
+import sys
+import time
+
+import numpy as np
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from ascolto import Orecchio  # noqa: E402
+from esercizi import NUMERI, ORDINALI, leggi_lista  # noqa: E402
+from figure import Figure  # noqa: E402
+from lettore import Fallito, colore, come_appare, distanza, immagine_xpm, schermata  # noqa: E402
+from sessione import SINK, Sessione  # noqa: E402
+
+LARGHEZZA, ALTEZZA = 1024, 768
+NOME = "Le spartelle"
+PROGRAMMA = r"C:\Program Files\Le spartelle\spartelle.exe"
+ATTESA = 20.0
+
+STRUMENTI = {"wine": "wine64", "wineserver": "wine64", "Xvfb": "xvfb", "xdotool": "xdotool",
+             "import": "imagemagick", "convert": "imagemagick", "tesseract": "tesseract-ocr",
+             "pulseaudio": "pulseaudio", "parec": "pulseaudio-utils"}
+
+
+def twip(*v):
+    """Twips to pixels at 96 dots per inch."""
+    return tuple(round(x / 15) for x in v)
+
+
+# The designed places of what the test clicks or reads, in twips within
+# the window's client area (below the menu bar on the exercise screens).
+AVVIO = twip(2415, 4995, 4425, 1425)
+MENU = {"Form1": twip(480, 240, 3240, 840), "Form2": twip(480, 1320, 3240, 840),
+        "Form3": twip(480, 2400, 3240, 840), "Form4": twip(480, 3600, 3240, 840),
+        "Form5": twip(3960, 240, 3240, 840)}
+ESCI_MENU = twip(3000, 5640, 3255, 735)
+VOLTO = twip(7200, 360, 975, 855)
+ESATTI = twip(7665, 1320, 975, 615)
+ERRATI = twip(7650, 1815, 855, 615)
+
+
+class Rett:
+    """A place on the screen, as figure.Figure wants it."""
+
+    def __init__(self, rett):
+        self.rett = rett
+
+
+def passo(msg):
+    print(f"[{time.strftime('%H:%M:%S')}] {msg}", flush=True)
+
+
+# -- OCR ----------------------------------------------------------------------
+# The brightest channel under which a pixel counts as part of a black text.
+SCURO = 110
+
+
+def parole(env, img, rett, psm=11, cifre=False, fattore=3):
+    """The words tesseract reads in a part of the screen, each with its
+    place on the screen: [(text, (x, y, w, h))]. The part is enlarged
+    (three times unless told): the screens' smaller texts are 11 pixels
+    high."""
+    x0, y0, w, h = rett
+    # Every text the test reads is black, on backgrounds of every colour:
+    # the dark pixels alone, black on white, whatever the colour around.
+    scuri = img[y0:y0 + h, x0:x0 + w].max(axis=2) < SCURO
+    ritaglio = np.ascontiguousarray(np.where(scuri, 0, 255).astype(np.uint8))
+    png = subprocess.run(["convert", "-size", f"{w}x{h}", "-depth", "8", "gray:-",
+                          "-resize", f"{fattore * 100}%", "png:-"], input=ritaglio.tobytes(), env=env,
+                         capture_output=True, check=True).stdout
+    argomenti = ["tesseract", "stdin", "stdout", "-l", "ita", "--psm", str(psm)]
+    if cifre:
+        argomenti += ["-c", "tessedit_char_whitelist=0123456789"]
+    # One thread: tesseract's own threads only slow a small picture down.
+    tsv = subprocess.run(argomenti + ["tsv"], input=png, env={**env, "OMP_THREAD_LIMIT": "1"},
+                         capture_output=True, check=True).stdout
+    trovate = []
+    for riga in tsv.decode("utf-8", "replace").splitlines()[1:]:
+        campi = riga.split("\t")
+        if len(campi) == 12 and campi[11].strip():
+            px, py, pw, ph = (int(v) // fattore for v in campi[6:10])
+            trovate.append((campi[11].strip(), (x0 + px, y0 + py, pw, ph)))
+    return trovate
+
+
+def testo(env, img, rett, **kw):
+    return " ".join(p for p, _ in parole(env, img, rett, **kw))
+
+
+# -- the program under Wine -------------------------------------------------------
+class Wine:
+    def __init__(self, sessione, prefisso):
+        self.s = sessione
+        self.prefisso = prefisso
+        self.env = sessione.ambiente(WINEPREFIX=prefisso, WINEDEBUG="-all", WINEARCH="win64",
+                                     # No offer to download Mono or Gecko into the fresh prefix, and no
+                                     # Linux menu entries made from the Start menu's.
+                                     WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d")
+
+    def esegui(self, *argomenti, attesa=300):
+        r = subprocess.run(["wine", *argomenti], env=self.env, capture_output=True, timeout=attesa)
+        return r.returncode
+
+    def aspetta_server(self, attesa=300):
+        subprocess.run(["wineserver", "-w"], env=self.env, timeout=attesa, check=False)
+
+    def prepara(self):
+        """A fresh prefix. Two settings make Wine's windows behave as on a
+        desk: unmanaged windows (otherwise clicks on message boxes act late
+        or get lost), and Wine's own fonts in the prefix's Fonts folder
+        (otherwise message boxes and menus fall back to a serif)."""
+        shutil.rmtree(self.prefisso, ignore_errors=True)
+        subprocess.run(["wineboot", "--init"], env=self.env, capture_output=True, timeout=300, check=True)
+        self.aspetta_server()
+        self.esegui("reg", "add", r"HKCU\Software\Wine\X11 Driver", "/v", "Managed", "/t", "REG_SZ", "/d", "N",
+                    "/f")
+        caratteri = os.path.join(self.prefisso, "drive_c", "windows", "Fonts")
+        os.makedirs(caratteri, exist_ok=True)
+        origine = self.cartella_font_wine()
+        for nome in os.listdir(origine):
+            shutil.copy(os.path.join(origine, nome), caratteri)
+        self.aspetta_server()
+
+    @staticmethod
+    def cartella_font_wine():
+        r = subprocess.run(["dpkg", "-L", "fonts-wine"], capture_output=True, text=True)
+        for riga in r.stdout.splitlines():
+            if riga.rstrip("/").endswith("/fonts") and os.path.isdir(riga) and os.listdir(riga):
+                return riga
+        raise Fallito("Wine's fonts are not installed (fonts-wine)")
+
+    def unix(self, percorso_windows):
+        """A path on the prefix's drive C."""
+        assert percorso_windows[:3].upper() == "C:\\"
+        return os.path.join(self.prefisso, "drive_c", *percorso_windows[3:].split("\\"))
+
+
+def fotografia_del_prefisso(radice):
+    """Every file and folder under the prefix's drive C and its registry
+    files' text that names the program."""
+    voci = set()
+    for cartella, sotto, nomi in os.walk(os.path.join(radice, "drive_c")):
+        for n in sotto + nomi:
+            voci.add(os.path.relpath(os.path.join(cartella, n), radice))
+    return voci
+
+
+def registro_nomina(radice):
+    """The lines of the prefix's registry that name the program (Wine's own
+    notes of the test's sound server, named after the test, aside)."""
+    trovate = []
+    for nome in ("system.reg", "user.reg", "userdef.reg"):
+        p = os.path.join(radice, nome)
+        if os.path.exists(p):
+            with open(p, encoding="utf-8", errors="replace") as f:
+                trovate += [f"{nome}: {r.strip()}" for r in f if re.search(r"le ?spartelle", r, re.IGNORECASE)]
+    return trovate
+
+
+class Partita:
+    """The installed program played as a child plays it."""
+
+    def __init__(self, sessione, wine, sorgenti, lavoro):
+        self.s = sessione
+        self.w = wine
+        self.env = wine.env
+        self.sorgenti = sorgenti
+        self.contenuti = os.path.join(sorgenti, "content")
+        self.lavoro = lavoro
+        self.schermate = os.path.join(lavoro, "schermate")
+        os.makedirs(self.schermate, exist_ok=True)
+        self.volti = {n: immagine_xpm(self.env, os.path.join(sorgenti, "risorse", f"faccia_{n}.xpm"))
+                      for n in ("ride", "triste")}
+        self.lista = leggi_lista(os.path.join(self.contenuti, "parti", "lista.txt"))
+        self.barra = 0  # the height of an exercise screen's menu bar, once seen
+        self.ultimo_clic = 0.0
+
+    # -- eyes and hands --------------------------------------------------
+    def foto(self, nome=None):
+        png = os.path.join(self.schermate, nome + ".png") if nome else None
+        return schermata(self.env, LARGHEZZA, ALTEZZA, png)
+
+    def clic(self, x, y):
+        # More than the double-click interval after the click before.
+        attesa = self.ultimo_clic + 0.6 - time.monotonic()
+        if attesa > 0:
+            time.sleep(attesa)
+        subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y)], env=self.env, check=True)
+        subprocess.run(["xdotool", "click", "1"], env=self.env, check=True)
+        self.ultimo_clic = time.monotonic()
+
+    def clic_su(self, rett, barra=True):
+        x, y, w, h = rett
+        self.clic(x + w // 2, y + h // 2 + (self.barra if barra else 0))
+
+    def scrivi_in(self, casella, valore):
+        """Clicks the box, empties it, types the value and presses Enter."""
+        self.clic_su(casella)
+        time.sleep(0.2)
+        subprocess.run(["xdotool", "key", "--delay", "60", "End", *["BackSpace"] * 6], env=self.env, check=True)
+        subprocess.run(["xdotool", "type", "--delay", "60", str(valore)], env=self.env, check=True)
+        subprocess.run(["xdotool", "key", "--delay", "60", "Return"], env=self.env, check=True)
+
+    def aspetta(self, condizione, che_cosa, attesa=ATTESA):
+        scadenza = time.monotonic() + attesa
+        while True:
+            img = self.foto()
+            esito = condizione(img)
+            # A condition may give back the screenshot it was met on.
+            if isinstance(esito, np.ndarray) or esito:
+                return esito
+            if time.monotonic() > scadenza:
+                self.foto("fallito")
+                raise Fallito(f"timed out waiting for {che_cosa} (the screen is in schermate/fallito.png)")
+            time.sleep(0.3)
+
+    def vede(self, img, rett, attesi):
+        t = testo(self.env, img, rett)
+        return all(re.search(a, t, re.IGNORECASE) for a in attesi) and t
+
+    def in_barra(self, r, bordo=0):
+        """A designed place on the screen; with bordo, that much inside it,
+        off a label's border lines, which OCR would take for letters."""
+        x, y, w, h = r
+        return x + bordo, y + self.barra + bordo, w - 2 * bordo, h - 2 * bordo
+
+    # -- the frame ------------------------------------------------------------
+    def trova_barra(self, img):
+        """The menu bar's height: the rows at the top, down to where the
+        screen's background starts, seen in a column that nothing else on
+        any exercise screen crosses."""
+        x = 620
+        fondo = colore(img, x, 400)
+        for y in range(8, 60):
+            if colore(img, x, y) == fondo and colore(img, x, y + 1) == fondo:
+                return y
+        raise Fallito("no menu bar found at the top of the exercise screen")
+
+    def volto(self, img):
+        r = self.in_barra(VOLTO)
+        x, y, w, h = r
+        sfondo = colore(img, x - 4, y + h // 2)
+        d = {n: distanza(img, r, come_appare(rgba, w, h, sfondo)) for n, rgba in self.volti.items()}
+        return min(d, key=d.get), d
+
+    def conti(self, img):
+        def uno(r):
+            # Under Wine the counts are drawn in a serif face, whose 0 and 1
+            # OCR may take for letters.
+            t = testo(self.env, img, self.in_barra(r), psm=7).translate(str.maketrans("oOQDlI|", "0000111"))
+            if not t.isdigit():
+                t = testo(self.env, img, self.in_barra(r), psm=10, cifre=True)
+            return int(t) if t.isdigit() else None
+        return uno(ESATTI), uno(ERRATI)
+
+    def dopo_risposta(self, giusta, prima, che_cosa):
+        """The face and the counts after an answer: the laughing face and
+        one more right, or the sad face and one more wrong."""
+        attesi = (prima[0] + 1, prima[1]) if giusta else (prima[0], prima[1] + 1)
+        faccia = "ride" if giusta else "triste"
+
+        def c(img):
+            v, _ = self.volto(img)
+            return v == faccia and self.conti(img) == attesi and img
+        img = self.aspetta(c, f"{faccia} face and counts {attesi} after {che_cosa}")
+        return img, attesi
+
+    # -- screens -----------------------------------------------------------------
+    def titolo(self):
+        self.aspetta(lambda img: self.vede(img, (0, 0, 634, 300), ["Spartelle"]), "the title screen", 60)
+        self.foto("titolo")
+
+    def al_menu(self, clic):
+        clic()
+        img = self.aspetta(lambda img: self.vede(img, (0, 0, 634, 440), ["scopri", "osserva", "parole",
+                                                                           "colora", "trova"]), "the menu")
+        return img
+
+    def esercizio(self, nome):
+        passo(f"{nome}: from the menu")
+        self.clic_su(MENU[nome], barra=False)
+
+        def entrato(img):
+            t = testo(self.env, img, (0, 0, 634, 40))
+            return re.search("Azzera", t) and re.search("Esci", t) and img
+        img = self.aspetta(entrato, f"the exercise screen {nome}")
+        if not self.barra:
+            self.barra = self.trova_barra(img)
+            passo(f"the menu bar is {self.barra} pixels high")
+        img = self.aspetta(lambda i: self.volto(i)[0] == "triste" and self.conti(i) == (0, 0) and i,
+                           "the sad face and counts 0, 0 on entry")
+        getattr(self, "gioca_" + nome.lower())(img)
+        self.foto(nome.lower())
+        self.esci_da_esercizio()
+
+    def clic_in_barra(self, parola):
+        img = self.foto()
+        for p, r in parole(self.env, img, (0, 0, 634, max(self.barra, 20))):
+            if p.startswith(parola):
+                x, y, w, h = r
+                self.clic(x + w // 2, y + h // 2)
+                return
+        raise Fallito(f"no {parola!r} in the menu bar")
+
+    def rispondi_si(self, domanda):
+        """The message box with that question, answered «Sì»: the nearest
+        «Sì» below the question (the screen behind may show a «sì» too)."""
+        def trovata(img):
+            voci = parole(self.env, img, (0, 0, LARGHEZZA, ALTEZZA))
+            dove = [r for p, r in voci if re.search(domanda, p, re.IGNORECASE)]
+            if not dove:
+                return None
+            qx, qy = dove[0][0], dove[0][1]
+            si = [r for p, r in voci if re.fullmatch(r"s[iìí]", p, re.IGNORECASE) and qy < r[1] < qy + 120]
+            return min(si, key=lambda r: abs(r[0] - qx)) if si else None
+        x, y, w, h = self.aspetta(trovata, f"the question {domanda!r}")
+        self.foto("domanda_" + re.sub(r"\W+", "_", domanda).strip("_"))
+        self.clic(x + w // 2, y + h // 2)
+
+    def esci_da_esercizio(self):
+        self.clic_in_barra("Esci")
+        self.al_menu(lambda: self.rispondi_si("tornare"))
+
+    # -- the five exercises --------------------------------------------------------
+    def gioca_form1(self, img):
+        figura = Figure(self.env, self.contenuti, self.foto).quale(Rett(self.in_barra(twip(2280, 240, 4005, 4005))),
+                                                                    "sino")
+        si, no = twip(1320, 4440, 1815, 1335), twip(4800, 4440, 1815, 1335)
+        giusto, sbagliato = (si, no) if figura.startswith("s") else (no, si)
+        passo(f"Form1 shows {figura}")
+        self.clic_su(sbagliato)
+        _, conti = self.dopo_risposta(False, (0, 0), "the wrong button")
+        self.clic_su(giusto)
+        self.dopo_risposta(True, conti, "the right button")
+
+    def due_caselle(self, casella1, casella2, n, d, conti):
+        """The two-box flow: a wrong denominator first, then the right one."""
+        self.scrivi_in(casella1, n)
+        time.sleep(0.5)
+        self.scrivi_in(casella2, d + 1)
+        _, conti = self.dopo_risposta(False, conti, f"the denominator {d + 1} for {n}/{d}")
+        self.scrivi_in(casella2, d)
+        return self.dopo_risposta(True, conti, f"{n}/{d}")
+
+    def gioca_form2(self, img):
+        figura = Figure(self.env, self.contenuti, self.foto).quale(Rett(self.in_barra(twip(240, 120, 4005, 4005))),
+                                                                    "parti")
+        n, d = self.lista[int(figura.split(".")[0])]
+        passo(f"Form2 shows {figura}: {n}/{d}")
+        self.due_caselle(twip(5160, 1320, 975, 735), twip(5160, 2520, 975, 735), n, d, (0, 0))
+
+    def nome_frazione(self, rett, denominatori):
+        """The fraction named in a label, read by OCR and taken as the
+        nearest of the names that can be asked."""
+        nomi = {}
+        for d in denominatori:
+            for n in range(1, d + 1):
+                nomi[("un " if n == 1 else NUMERI[n] + " ") + ORDINALI[d] + ("o" if n == 1 else "i")] = (n, d)
+
+        def letto(img):
+            t = testo(self.env, img, self.in_barra(rett, bordo=4), psm=7).lower()
+            vicino = difflib.get_close_matches(re.sub(r"\s+", " ", t), nomi, n=1, cutoff=0.6)
+            if vicino:
+                passo(f"read {t!r}: {vicino[0]}")
+                return nomi[vicino[0]]
+            return None
+        return self.aspetta(letto, "a fraction name")
+
+    def gioca_form3(self, img):
+        n, d = self.nome_frazione(twip(240, 480, 6375, 855), range(1, 21))
+        self.due_caselle(twip(2520, 1920, 975, 735), twip(2520, 3120, 975, 735), n, d, (0, 0))
+
+    def gioca_form4(self, img):
+        n, d = self.nome_frazione(twip(240, 480, 6015, 855), range(2, 10))
+        conferma = twip(4440, 3840, 1695, 735)
+        # Nothing coloured is never the answer: the wrong sequence.
+        self.clic_su(conferma)
+        _, conti = self.dopo_risposta(False, (0, 0), "confirming no coloured cell")
+        for x, y in CELLE[d][:n]:
+            self.clic(*self.cella(x, y))
+        self.clic_su(conferma)
+        time.sleep(0.5)
+        self.scrivi_in(twip(4920, 1440, 975, 735), n)
+        time.sleep(0.5)
+        self.scrivi_in(twip(4920, 2640, 975, 735), d)
+        self.dopo_risposta(True, conti, f"{n} cells and {n}/{d}")
+
+    def cella(self, x, y):
+        # Cells lie in a frame at 360, 1440; each is 855 twips a side (1335 in halves).
+        lato = 1335 if (x, y) in CELLE[2] else 855
+        cx, cy = twip(360 + x + lato // 2, 1440 + y + lato // 2)
+        return cx, cy + self.barra
+
+    def gioca_form5(self, img):
+        domanda = twip(360, 2400, 4215, 975)
+        # OCR may take the slash for a digit: a question the screen can ask
+        # is looked for with the slash in its place, then with any one
+        # character of the first number standing for it, at a few
+        # enlargements.
+        def domande(letto):
+            m = re.search(r"(\d+)\s*/\s*(\d+)\s*di\s*(\d+)", letto)
+            if m:
+                yield tuple(map(int, m.groups()))
+            m = re.search(r"(\d{3,4})\s*di\s*(\d+)", letto)
+            if m:
+                t, intero = m.group(1), int(m.group(2))
+                for i in range(1, len(t) - 1):
+                    yield int(t[:i]), int(t[i + 1:]), intero
+
+        letture, trovate = [], []
+        for fattore in (3, 4, 2, 5):
+            letto = testo(self.env, img, self.in_barra(domanda, bordo=4), psm=7, fattore=fattore)
+            letture.append(letto)
+            trovate = [(n, d, intero) for n, d, intero in domande(letto)
+                       if 2 <= d <= 10 and 1 <= n <= d and intero % d == 0 and 2 <= intero <= 100]
+            if trovate:
+                break
+        if not trovate:
+            raise Fallito(f"Form5: no question the screen asks in {letture}")
+        n, d, intero = trovate[0]
+        giusto = intero // d * n
+        passo(f"Form5 asks {n}/{d} di {intero}: {giusto}")
+        casella = twip(4680, 2400, 1215, 975)
+        self.scrivi_in(casella, giusto + 1)
+        _, conti = self.dopo_risposta(False, (0, 0), f"{giusto + 1}")
+        self.scrivi_in(casella, giusto)
+        self.dopo_risposta(True, conti, f"{giusto}")
+
+
+# Left and top of the cells inside the frame of each denominator, in twips,
+# in the order they are coloured.
+CELLE = {
+    2: [(720, 960), (2040, 960)],
+    3: [(480, 1080), (1320, 1080), (2160, 1080)],
+    4: [(840, 720), (1680, 720), (840, 1560), (1680, 1560)],
+    5: [(600, 720), (1440, 720), (2280, 720), (1080, 1560), (1920, 1560)],
+    6: [(x, y) for y in (720, 1560) for x in (600, 1440, 2280)],
+    7: [(x, y) for y in (360, 1200) for x in (600, 1440, 2280)] + [(1440, 2040)],
+    8: [(x, y) for y in (360, 1200) for x in (600, 1440, 2280)] + [(1080, 2040), (1920, 2040)],
+    9: [(x, y) for y in (360, 1200, 2040) for x in (600, 1440, 2280)],
+}
+
+
+def installa(wine, installatore):
+    passo("silent install into a fresh prefix")
+    prima = fotografia_del_prefisso(wine.prefisso)
+    esito = wine.esegui(installatore, "/S")
+    wine.aspetta_server()
+    if esito != 0:
+        raise Fallito(f"the installer ended with {esito}")
+    programma = wine.unix(PROGRAMMA)
+    if not os.path.isfile(programma):
+        raise Fallito(f"no {PROGRAMMA} after the install")
+    voci = wine.unix(r"C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Le spartelle")
+    trovate = sorted(os.listdir(voci)) if os.path.isdir(voci) else []
+    for attesa in ("Le spartelle.lnk", "Ingrandita, per la LIM e gli schermi grandi.lnk",
+                   "Guida per gli insegnanti.lnk"):
+        if attesa not in trovate:
+            raise Fallito(f"the Start menu holds {trovate}, not {attesa!r}")
+    cartella = os.path.dirname(programma)
+    for parte in ("Qt6Core.dll", "spartelle_suono.dll", "qt.conf", "guida-insegnanti.txt",
+                  os.path.join("platforms", "qwindows.dll"), os.path.join("imageformats", "qjpeg.dll"),
+                  os.path.join("caratteri", "LiberationSans-Regular.ttf"), os.path.join("suoni", "no.wav"),
+                  os.path.join("sino", "s1.jpg"), os.path.join("parti", "lista.txt")):
+        if not os.path.isfile(os.path.join(cartella, parte)):
+            raise Fallito(f"the install lacks {parte}")
+    return prima
+
+
+def disinstalla(wine, prima):
+    passo("silent uninstall")
+    disinstalla_exe = ntpath.join(ntpath.dirname(PROGRAMMA), "Disinstalla.exe")
+    esito = wine.esegui(disinstalla_exe, "/S")
+    # The uninstaller copies itself aside and runs from there: wait for it.
+    wine.aspetta_server()
+    rimasti = sorted(v for v in fotografia_del_prefisso(wine.prefisso) - prima
+                     if "spartelle" in v.lower() or "Disinstalla" in v)
+    nel_registro = registro_nomina(wine.prefisso)
+    if rimasti or nel_registro or esito != 0:
+        raise Fallito(f"the uninstaller ended with {esito}, leaving behind {rimasti + nel_registro}")
+
+
+def avvia(sessione, wine, *argomenti):
+    return sessione.avvia("spartelle", ["wine", PROGRAMMA, *argomenti], env=wine.env)
+
+
+def partita(sessione, wine, sorgenti, lavoro):
+    p = Partita(sessione, wine, sorgenti, lavoro)
+    passo("start the installed program")
+    programma = avvia(sessione, wine)
+    p.titolo()
+    p.al_menu(lambda: p.clic_su(AVVIO, barra=False))
+    p.foto("menu")
+    for nome in ("Form1", "Form2", "Form3", "Form4", "Form5"):
+        p.esercizio(nome)
+    passo("«Esci», then «Sì»")
+    p.clic_su(ESCI_MENU, barra=False)
+    p.rispondi_si("uscire")
+    try:
+        esito = programma.wait(timeout=ATTESA)
+    except subprocess.TimeoutExpired:
+        raise Fallito("the program is still running after «Esci» and «Sì»")
+    if esito != 0:
+        raise Fallito(f"the program ended with {esito}")
+    passo("the program ended with 0")
+
+
+def suono(sessione, wine, sorgenti, lavoro):
+    """A right answer on the first exercise, heard at the null sink."""
+    p = Partita(sessione, wine, sorgenti, lavoro)
+    orecchio = Orecchio(sessione, os.path.join(sorgenti, "content", "suoni"), SINK)
+    avvia(sessione, wine)
+    p.titolo()
+    p.al_menu(lambda: p.clic_su(AVVIO, barra=False))
+    p.clic_su(MENU["Form1"], barra=False)
+    img = p.aspetta(lambda i: re.search("Esci", testo(p.env, i, (0, 0, 634, 40))) and i, "Form1")
+    p.barra = p.trova_barra(img)
+    figura = Figure(p.env, p.contenuti, p.foto).quale(Rett(p.in_barra(twip(2280, 240, 4005, 4005))), "sino")
+    si, no = twip(1320, 4440, 1815, 1335), twip(4800, 4440, 1815, 1335)
+    # The first sound loads the player; a moment for it, as for a child.
+    time.sleep(2)
+    for giusta, bottone in ((False, no if figura.startswith("s") else si), (True, si if figura.startswith("s") else no)):
+        segno = orecchio.segna()
+        p.clic_su(bottone)
+        nome, quanto, durata = orecchio.ascolta(segno, attesa=8.0)
+        attesi = ("si1.wav", "si2.wav", "si3.wav", "si4.wav") if giusta else ("no.wav",)
+        passo(f"{'right' if giusta else 'wrong'} answer: heard {nome} ({quanto:.2f}, {durata:.2f} s)")
+        if nome not in attesi:
+            raise Fallito(f"a {'right' if giusta else 'wrong'} answer should sound like {attesi}, "
+                          f"the sink heard {nome} (correlation {quanto:.2f})")
+
+
+def controlla_strumenti():
+    mancano = [f"{p} ({pac})" for p, pac in STRUMENTI.items() if shutil.which(p) is None]
+    if mancano:
+        raise Fallito("missing, install them with tools/windows.sh: " + ", ".join(mancano))
+
+
+def main():
+    a = argparse.ArgumentParser()
+    a.add_argument("--installatore", required=True)
+    a.add_argument("--sorgenti", required=True)
+    a.add_argument("--lavoro", required=True)
+    a.add_argument("--suono", action="store_true")
+    opz = a.parse_args()
+    controlla_strumenti()
+    if not os.path.isfile(opz.installatore):
+        raise Fallito(f"no installer at {opz.installatore}: bash tools/windows.sh makes it")
+    shutil.rmtree(opz.lavoro, ignore_errors=True)
+    os.makedirs(opz.lavoro)
+    s = Sessione(opz.lavoro, LARGHEZZA, ALTEZZA)
+    try:
+        s._x()
+        s._suono()
+        wine = Wine(s, os.path.join(opz.lavoro, "prefisso"))
+        passo("a fresh Wine prefix")
+        wine.prepara()
+        prima = installa(wine, opz.installatore)
+        if opz.suono:
+            suono(s, wine, opz.sorgenti, opz.lavoro)
+        else:
+            partita(s, wine, opz.sorgenti, opz.lavoro)
+            wine.aspetta_server(60)
+            disinstalla(wine, prima)
+    finally:
+        subprocess.run(["wineserver", "-k"], env=s.ambiente(WINEPREFIX=os.path.join(opz.lavoro, "prefisso")),
+                       capture_output=True, check=False)
+        s.chiudi()
+    print("passed")
+
+
+if __name__ == "__main__":
+    try:
+        main()
+    except Fallito as e:
+        print(f"FAILED: {e}")
+        sys.exit(1)

@@ -1,0 +1,223 @@
+#!/usr/bin/env bash
+# Makes the Windows package on Debian: cross-builds Qt for Windows once
+# (kept in a cache under ~/.cache, reused while its key matches), then the
+# program with it, and writes into build/windows/ a zip of the program
+# folder and an NSIS installer.
+#
+#   bash tools/windows.sh            everything
+#   bash tools/windows.sh --solo-qt  only the Qt for Windows (into the cache)
+#
+# Installs what it needs, only what is missing, through sudo when not root.
+# The machine's apt sources are never changed: the Qt sources come through a
+# sources file and a lists folder of this script's own.
+set -euo pipefail
+
+radice="$(cd "$(dirname "$0")/.." && pwd)"
+uscita="$radice/build/windows"
+# At most six jobs: the machine may be shared.
+lavori="${SPARTELLE_LAVORI:-$(($(nproc) < 6 ? $(nproc) : 6))}"
+solo_qt=0
+[ "${1:-}" = "--solo-qt" ] && solo_qt=1
+
+mingw=x86_64-w64-mingw32
+toolchain="$radice/cmake/mingw-w64-x86_64.cmake"
+
+pacchetti=(
+  g++-mingw-w64-x86-64-posix cmake ninja-build perl python3
+  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n fonts-liberation dpkg-dev xz-utils
+  nsis zip
+  # The tests under Wine: the program on its own X server, read by OCR.
+  wine wine64 fonts-wine xvfb xauth xdotool imagemagick tesseract-ocr tesseract-ocr-ita
+  pulseaudio pulseaudio-utils python3-numpy
+)
+
+if [ "$(id -u)" -eq 0 ]; then
+  sudo=""
+else
+  sudo="sudo"
+fi
+
+installa_mancanti() {
+  local mancanti=() p
+  for p in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+      mancanti+=("$p")
+    fi
+  done
+  [ ${#mancanti[@]} -eq 0 ] && return 0
+  echo "Installing: ${mancanti[*]}"
+  if [ -n "$sudo" ] && ! command -v sudo >/dev/null; then
+    echo "Missing packages, and no sudo to install them: as root, run" >&2
+    echo "  apt-get update && apt-get install ${mancanti[*]}" >&2
+    exit 1
+  fi
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
+    -o DPkg::Lock::Timeout=600 "${mancanti[@]}"
+}
+
+installa_mancanti "${pacchetti[@]}"
+
+# --- Qt for Windows -------------------------------------------------------
+
+# The host's Qt: its tools (moc, rcc, uic) run during the cross build, so
+# the Windows Qt is the same version, from the same Debian source.
+versione_deb="$(dpkg-query -W -f='${Version}' qt6-base-dev)"
+versione_qt="${versione_deb%%+*}"
+multiarch="$(dpkg-architecture -qDEB_HOST_MULTIARCH)"
+cmake_host="/usr/lib/$multiarch/cmake"
+versione_compilatore="$(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix) $($mingw-g++-posix -dumpfullversion)"
+
+# Shared, because the sound module is a DLL the program loads at run time
+# and it must share QtCore with the program. Debian's dfsg tarball has no
+# iaccessible2, sqlite or wintab: nothing here needs them. Direct2D's
+# platform plugin needs DirectWrite 3's font database as well, so both go.
+opzioni_qt=(
+  -release -shared -opensource -confirm-license
+  -xplatform win32-g++
+  -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre -qt-doubleconversion
+  -no-opengl -no-dbus -no-feature-vulkan -no-feature-sql -no-feature-printsupport
+  -no-feature-tabletevent -no-feature-direct2d -no-feature-directwrite3
+  -no-pkg-config -no-openssl -no-icu -nomake tests -nomake examples
+)
+
+chiave="$(printf '%s\n' "$versione_deb" "$versione_compilatore" "${opzioni_qt[*]}" "$(cat "$toolchain")" \
+  | sha256sum | cut -c1-16)"
+cache="${XDG_CACHE_HOME:-$HOME/.cache}/le-spartelle/qt-windows"
+qt_win="$cache/qt-$versione_qt-$chiave"
+
+costruisci_qt() {
+  local lavoro="$cache/lavoro-$chiave"
+  rm -rf "$lavoro"
+  mkdir -p "$lavoro/apt/lists/partial" "$lavoro/apt/archives/partial" "$lavoro/sorgente"
+
+  # deb-src entries for the archives the machine already uses for Debian's
+  # own packages: the same mirror, the release it runs.
+  local rilascio uri
+  rilascio="$(. /etc/os-release && echo "${VERSION_CODENAME:-}")"
+  uri="$(
+    {
+      grep -hs '^URIs:' /etc/apt/sources.list.d/*.sources | awk '{print $2}' || true
+      grep -hs '^deb ' /etc/apt/sources.list /etc/apt/sources.list.d/*.list \
+        | sed -E 's/^deb +(\[[^]]*\] +)?//' | awk '{print $1}' || true
+    } 2>/dev/null | grep -E '/debian/?$' | head -n1 || true
+  )"
+  if [ -z "$uri" ] || [ -z "$rilascio" ]; then
+    echo "No Debian archive among the machine's apt sources: cannot fetch qt6-base's source" >&2
+    exit 1
+  fi
+  printf 'deb-src %s %s main\n' "$uri" "$rilascio" >"$lavoro/apt/sources.list"
+  local apt_privato=(
+    -o "Dir::Etc::SourceList=$lavoro/apt/sources.list"
+    -o "Dir::Etc::SourceParts=-"
+    -o "Dir::State::Lists=$lavoro/apt/lists"
+    -o "Dir::Cache::Archives=$lavoro/apt/archives"
+    -o "Dir::Cache::pkgcache="
+    -o "Dir::Cache::srcpkgcache="
+  )
+  apt-get "${apt_privato[@]}" update -qq
+  (cd "$lavoro/sorgente" && apt-get "${apt_privato[@]}" source -qq "qt6-base=$versione_deb")
+  local src
+  src="$(find "$lavoro/sorgente" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base*' | head -n1)"
+
+  mkdir -p "$lavoro/build"
+  (
+    cd "$lavoro/build"
+    "$src/configure" -prefix "$lavoro/prefisso" "${opzioni_qt[@]}" \
+      -qt-host-path /usr -- \
+      -G Ninja \
+      -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+      -DQT_HOST_PATH_CMAKE_DIR="$cmake_host"
+    cmake --build . --parallel "$lavori"
+    cmake --install .
+  )
+  mv "$lavoro/prefisso" "$qt_win"
+  rm -rf "$lavoro"
+}
+
+if [ ! -f "$qt_win/lib/cmake/Qt6/Qt6Config.cmake" ]; then
+  echo "Building Qt $versione_qt for Windows into $qt_win (once; this takes a while)"
+  mkdir -p "$cache"
+  costruisci_qt
+fi
+echo "Qt for Windows: $qt_win"
+[ "$solo_qt" -eq 1 ] && exit 0
+
+# --- The program ----------------------------------------------------------
+
+costruzione="$radice/build/windows-cross"
+cartella="$uscita/Le spartelle"
+versione="$(sed -nE 's/^project\(LeSpartelle VERSION ([0-9.]+).*/\1/p' "$radice/CMakeLists.txt")"
+
+# Under CI (.ci/run sets CI) compiler warnings are errors, as in the ci preset.
+errori=OFF; case "${CI:-}" in "" | 0 | false | FALSE | no | NO | off | OFF) ;; *) errori=ON ;; esac
+cmake -S "$radice" -B "$costruzione" -G Ninja \
+  -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+  -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_COMPILE_WARNING_AS_ERROR="$errori" \
+  -DCMAKE_PREFIX_PATH="$qt_win" \
+  -DCMAKE_FIND_ROOT_PATH="$qt_win" \
+  -DQT_HOST_PATH=/usr \
+  -DQT_HOST_PATH_CMAKE_DIR="$cmake_host" \
+  -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$costruzione" --parallel "$lavori"
+
+rm -rf "$uscita"
+mkdir -p "$uscita"
+cmake --install "$costruzione" --prefix "$cartella" --strip >/dev/null
+
+# The guide as Windows' Notepad reads it everywhere: a BOM, CRLF lines.
+guida="$cartella/guida-insegnanti.txt"
+{ printf '\357\273\277'; sed 's/$/\r/' "$radice/content/guida-insegnanti.txt"; } >"$guida"
+
+# What the program needs from Qt and from MinGW's runtime, beside it.
+for dll in Qt6Core Qt6Gui Qt6Widgets; do
+  cp "$qt_win/bin/$dll.dll" "$cartella/"
+done
+for dll in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
+  cp "$($mingw-g++-posix -print-file-name="$dll")" "$cartella/"
+done
+mkdir -p "$cartella/platforms" "$cartella/imageformats" "$cartella/styles" "$cartella/translations"
+cp "$qt_win/plugins/platforms/qwindows.dll" "$cartella/platforms/"
+cp "$qt_win/plugins/imageformats/qjpeg.dll" "$cartella/imageformats/"
+cp "$qt_win/plugins/styles/"*.dll "$cartella/styles/" 2>/dev/null || true
+cp "$(dpkg -L qt6-translations-l10n | grep '/qtbase_it\.qm$' | head -n1)" "$cartella/translations/"
+$mingw-strip --strip-unneeded "$cartella"/*.dll "$cartella"/*/*.dll
+
+# The font the screens are drawn in, which Windows lacks: loaded from here
+# only where it is missing.
+mkdir -p "$cartella/caratteri"
+for stile in Regular Bold Italic BoldItalic; do
+  cp "$(dpkg -L fonts-liberation | grep "/LiberationSans-$stile\.ttf$" | head -n1)" "$cartella/caratteri/"
+done
+
+# Licences: the program's own, and those of what it carries.
+mkdir -p "$cartella/licenze"
+cp "$radice"/LICENSES/*.txt "$cartella/licenze/"
+cp /usr/share/doc/libqt6core6/copyright "$cartella/licenze/Qt.txt"
+cp /usr/share/common-licenses/LGPL-3 "$cartella/licenze/Qt-LGPL-3.0.txt"
+cp /usr/share/doc/gcc-mingw-w64-base/copyright "$cartella/licenze/MinGW-runtime-GCC.txt"
+cp /usr/share/doc/mingw-w64-common/copyright "$cartella/licenze/MinGW-w64.txt"
+cp /usr/share/doc/fonts-liberation/copyright "$cartella/licenze/Liberation-fonts.txt"
+
+# --- The zip and the installer -------------------------------------------
+
+(cd "$uscita" && zip -qr9 "le-spartelle-$versione-windows.zip" "Le spartelle")
+
+# The uninstaller removes exactly the files the installer laid, then the
+# folders it made if they are empty: never a folder's whole content, which
+# could hold a teacher's own files.
+elenco="$costruzione/file-installati.nsh"
+(
+  cd "$cartella"
+  find . -type f | sort | sed -E 's#^\./##; s#/#\\#g; s#.*#  Delete "$INSTDIR\\&"#'
+  find . -mindepth 1 -type d | sort -r | sed -E 's#^\./##; s#/#\\#g; s#.*#  RMDir "$INSTDIR\\&"#'
+) >"$elenco"
+makensis -V2 -INPUTCHARSET UTF8 \
+  -DVERSIONE="$versione" \
+  -DCARTELLA="$cartella" \
+  -DELENCO="$elenco" \
+  -DUSCITA="$uscita/le-spartelle-$versione-installa.exe" \
+  "$radice/packaging/windows/spartelle.nsi"
+
+ls -l "$uscita"
