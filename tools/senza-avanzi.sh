@@ -35,11 +35,21 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   export XDG_RUNTIME_DIR="$propria/runtime"
 fi
 prima="$(elenca)"
+# The devices tests point links at: a permission changed through a link
+# (a chmod that follows it) would lock every other user out of them.
+dispositivi() { stat -L -c '%n %a' /dev/null /dev/zero /dev/full /dev/random /dev/urandom 2>/dev/null; }
+dispositivi_prima="$(dispositivi)"
 stato=0
 TMPDIR="$propria" "$@" || stato=$?
 dopo="$(elenca)"
+dispositivi_dopo="$(dispositivi)"
 
 avanzi=0
+if [ "$dispositivi_prima" != "$dispositivi_dopo" ]; then
+  echo "senza-avanzi: the run changed the permissions of a device (before, after):" >&2
+  diff <(printf '%s\n' "$dispositivi_prima") <(printf '%s\n' "$dispositivi_dopo") | sed 's/^/  /' >&2
+  avanzi=1
+fi
 rimasti="$(cd "$propria" && find . -mindepth 1 -maxdepth 2 ! -path ./runtime ! -path './runtime/*' |
   sed 's|^\./||' | LC_ALL=C sort)"
 if [ -n "$rimasti" ]; then

@@ -116,7 +116,11 @@ class Wine:
     def __init__(self, sessione, prefisso):
         self.s = sessione
         self.prefisso = prefisso
-        self.env = sessione.ambiente(WINEPREFIX=prefisso, WINEDEBUG="-all", WINEARCH="win64",
+        # Wine keeps its server's socket folder under TMPDIR, and a server
+        # that is killed leaves it there: the test's own folder holds it.
+        self.temporanea = prefisso + "-tmp"
+        os.makedirs(self.temporanea, exist_ok=True)
+        self.env = sessione.ambiente(WINEPREFIX=prefisso, TMPDIR=self.temporanea, WINEDEBUG="-all", WINEARCH="win64",
                                      # No offer to download Mono or Gecko into the fresh prefix, and no
                                      # Linux menu entries made from the Start menu's.
                                      WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d")
@@ -573,6 +577,7 @@ def main():
     shutil.rmtree(opz.lavoro, ignore_errors=True)
     os.makedirs(opz.lavoro)
     s = Sessione(opz.lavoro, LARGHEZZA, ALTEZZA)
+    wine = None
     try:
         s._x()
         s._suono()
@@ -587,8 +592,10 @@ def main():
             wine.aspetta_server(60)
             disinstalla(wine, prima)
     finally:
-        subprocess.run(["wineserver", "-k"], env=s.ambiente(WINEPREFIX=os.path.join(opz.lavoro, "prefisso")),
-                       capture_output=True, check=False)
+        if wine:
+            subprocess.run(["wineserver", "-k"], env=wine.env, capture_output=True, check=False)
+            subprocess.run(["wineserver", "-w"], env=wine.env, capture_output=True, timeout=60, check=False)
+            shutil.rmtree(wine.temporanea, ignore_errors=True)
         s.chiudi()
     print("passed")
 

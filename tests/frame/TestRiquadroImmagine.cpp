@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
@@ -64,7 +65,10 @@ void TestRiquadroImmagine::stati()
     box.resize(100, 100);
     box.Carica(percorso);
     FileStrani::Apri(sino);
-    QFile::setPermissions(percorso, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // Opened again so that the folder can go; never through a link, which
+    // would change the device it points at (/dev/zero, /dev/urandom).
+    if (!QFileInfo(percorso).isSymLink())
+        QFile::setPermissions(percorso, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QCOMPARE(box.StatoImmagine(), atteso);
     if (atteso == RiquadroImmagine::Stato::Illeggibile)
         QCOMPARE(box.Avviso(), QStringLiteral("Immagine illeggibile\ns7.jpg"));

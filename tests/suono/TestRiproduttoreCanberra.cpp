@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -463,7 +464,10 @@ void TestRiproduttoreCanberra::nonFile()
     QVERIFY(QFile::copy(Suoni::PercorsoErrato(Cartella), buono));
 
     RiproduttoreCanberra r({strano, buono});
-    QFile::setPermissions(strano, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // Opened again so that the folder can go; never through a link, which
+    // would change the device it points at (/dev/zero, /dev/urandom).
+    if (!QFileInfo(strano).isSymLink())
+        QFile::setPermissions(strano, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QVERIFY(r.Collegato());
     QCOMPARE(server.Campioni(), QStringList{QString::fromLatin1(RiproduttoreCanberra::NomeInCache(Leggi(buono)))});
     r.Suona(strano);
