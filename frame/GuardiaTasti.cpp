@@ -40,7 +40,34 @@ GuardiaTasti *GuardiaTasti::Istanza()
 void GuardiaTasti::Installa()
 {
     GuardiaTasti *g = Istanza();
-    g->m_coppie = QGuiApplication::platformName() == QLatin1String("xcb") && !RipetizioneX11::SenzaRilasci();
+    const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
+    const bool senzaRilasci = x11 && RipetizioneX11::SenzaRilasci();
+    g->m_coppie = x11 && !senzaRilasci;
+    // Where a held key sends presses alone, every release the server sends
+    // is the key let go, even one that Qt drops for a window under a modal
+    // box: the guard hears them all, or Enter that opened the box would stay
+    // down for it and hold back the Enter that answers the box.
+    if (senzaRilasci)
+        qApp->installNativeEventFilter(g);
+}
+
+bool GuardiaTasti::nativeEventFilter(const QByteArray &tipo, void *messaggio, qintptr *)
+{
+    if (tipo != QByteArrayLiteral("xcb_generic_event_t") || !messaggio)
+        return false;
+    // An xcb key event: its type in the first byte (the top bit says it was
+    // sent by another client), the key's code in the second, which Qt gives
+    // as the key event's native scan code.
+    const auto *byte = static_cast<const unsigned char *>(messaggio);
+    constexpr unsigned char RilascioTasto = 3;
+    if ((byte[0] & 0x7f) == RilascioTasto) {
+        auto it = m_tasti.find((quint64(1) << 32) | byte[1]);
+        // Only the key's being down changes: a blocked key keeps swallowing
+        // its release, should Qt still deliver it.
+        if (it != m_tasti.end())
+            it->giu = false;
+    }
+    return false;
 }
 
 void GuardiaTasti::CoppieDelloStessoIstante(bool si) { Istanza()->m_coppie = si; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QHash>
 #include <QObject>
 
@@ -15,7 +16,7 @@ class QKeyEvent;
 // neither their repeats nor their release, until they have been let go: Enter
 // held on the button that opened a screen does not go on to answer there.
 // Two separate presses of the same key are two presses, however quick.
-class GuardiaTasti : public QObject
+class GuardiaTasti : public QObject, public QAbstractNativeEventFilter
 {
     Q_OBJECT
 public:
@@ -35,6 +36,10 @@ public:
     static void Arma();
 
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
+    // The X server's own key releases, seen before Qt hands them to a
+    // window: one meant for a window that a message box blocks never reaches
+    // eventFilter, and the key would seem down for good.
+    bool nativeEventFilter(const QByteArray &tipo, void *messaggio, qintptr *risultato) override;
 
 private:
     GuardiaTasti();
