@@ -21,17 +21,10 @@ registro=build/asan/ctest-sanitizers.log
 esito=0
 # The package tests are left out: they would build a package of this tree,
 # sanitizers and all, and judge it as one to pass on (lintian) or install
-# it. The program itself still runs in real windows here (the held-key,
-# frozen-sound-server and box-edge runs). So are the Windows tests (label windows): they cross-build and run the Windows
+# it. The program itself still runs end to end (e2e_programma). So are the
+# Windows tests (label windows): they cross-build and run the Windows
 # program under Wine, which no sanitizer of this build reaches.
-# The four whole-program runs that leave an exercise by the keyboard are out
-# for now: in this slower build the Enter that answers «No» in «Vuoi tornare
-# al menù?» is held back by the key guard (the release of the Enter that
-# opened the box reaches a window the box blocks, so the guard never sees
-# it), and the box stays open. It is a fault of the guard on a slow machine,
-# to be mended there; the fast build plays these runs in full.
-bash tools/senza-avanzi.sh ctest --preset asan \
-  -E '^(e2e_pacchetto|packaging_deb|e2e_programma|e2e_ingrandita|e2e_ingrandita_caratteri|e2e_programma_openbox)$' -LE windows "$@" 2>&1 | tee "$registro" || esito=$?
+bash tools/senza-avanzi.sh ctest --preset asan -E '^(e2e_pacchetto|packaging_deb)$' -LE windows "$@" 2>&1 | tee "$registro" || esito=$?
 # A report that did not end its process with a failure (a child process, a
 # test that caught the abort) still fails the run.
 if grep -qE 'ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:|SUMMARY: UndefinedBehaviorSanitizer' \
