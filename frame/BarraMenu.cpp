@@ -95,8 +95,10 @@ bool BarraMenu::event(QEvent *evento)
         // and the release themselves come only once it has answered (Qt
         // holds them back for it, up to 100 ms), and by then the release of
         // the Alt that took the keyboard here has already brought the bar
-        // up, so that Alt's press reaches the bar too. Only an Alt that went
-        // down while the bar had the keyboard counts as Alt on the bar.
+        // up, so that Alt's press reaches the bar too (Qt asks again as it
+        // hands a held press on, without the time: that does not count).
+        // Only an Alt that went down while the bar had the keyboard counts
+        // as Alt on the bar.
         if (static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Alt && DalSistema(evento) && hasFocus())
             ++m_altIniziateSullaBarra;
         break;
