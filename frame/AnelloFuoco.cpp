@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QWidget>
 
-void AnelloFuoco::Disegna(QPainter &p, const QRect &r, const QColor &sfondo, const QColor &controllo)
+void AnelloFuoco::Disegna(QPainter &p, const QRect &r, const QColor &sfondo, const QColor &controllo, int larghezza)
 {
     const ColoriFuoco colori = ColoriFuoco::Per(sfondo, controllo);
     p.save();
@@ -19,8 +19,13 @@ void AnelloFuoco::Disegna(QPainter &p, const QRect &r, const QColor &sfondo, con
         p.fillRect(QRect(fuori.left(), fuori.top() + s, s, fuori.height() - 2 * s), colore);
         p.fillRect(QRect(fuori.right() - s + 1, fuori.top() + s, s, fuori.height() - 2 * s), colore);
     };
-    anello(r, Spessore, colori.esterno);
-    anello(r.adjusted(Spessore, Spessore, -Spessore, -Spessore), Spessore, colori.interno);
+    if (colori.UnSoloColore()) {
+        anello(r, qMax(SpessoreMinimo, larghezza), colori.esterno);
+    } else {
+        const int s = qMax(SpessoreMinimo, larghezza / 2);
+        anello(r, s, colori.esterno);
+        anello(r.adjusted(s, s, -s, -s), s, colori.interno);
+    }
     p.restore();
 }
 

@@ -5,19 +5,22 @@ class QPainter;
 class QRect;
 class QWidget;
 
-// The frame that shows which control has the keyboard: two rings, each two
-// designed pixels wide, drawn just inside a control's rectangle on top of
-// what the control drew, in colours that stand out from the control and
-// from the ground around it (ColoriFuoco). A control without the focus
-// draws none of it and looks as it always did.
+// The frame that shows which control has the keyboard, drawn just inside a
+// control's rectangle on top of what the control drew, in colours that stand
+// out from the control and from the ground around it (ColoriFuoco). A
+// control without the focus draws none of it and looks as it always did.
 class AnelloFuoco
 {
 public:
-    static constexpr int Spessore = 2; // each of the two rings
+    // The least width of a ring, in designed pixels.
+    static constexpr int SpessoreMinimo = 2;
 
-    // Both rings inside "r": the outer one beside "sfondo", the inner one
-    // beside "controllo".
-    static void Disegna(QPainter &p, const QRect &r, const QColor &sfondo, const QColor &controllo);
+    // The frame inside "r", "larghezza" designed pixels wide: one ring where
+    // one colour stands out from both "sfondo" and "controllo"; else two,
+    // each half as wide (never below SpessoreMinimo), the outer one beside
+    // "sfondo" and the inner one beside "controllo".
+    static void Disegna(QPainter &p, const QRect &r, const QColor &sfondo, const QColor &controllo,
+                        int larghezza = 2 * SpessoreMinimo);
 
     // The colour of the ground "w" stands on: the nearest enclosing widget
     // that fills its own background (the screen's area, a figure's frame).

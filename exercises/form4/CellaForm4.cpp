@@ -65,9 +65,11 @@ void CellaForm4::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.fillRect(rect().adjusted(-1, -1, 1, 1), Colore());
     BordoNitido::Disegna(p, rect(), palette().color(QPalette::WindowText));
-    // The keyboard's cell: a frame inside the border, over the colour.
+    // The keyboard's cell: a frame over the colour, one pixel of the colour
+    // left between it and the border, so that the border still shows and
+    // neighbouring cells still read as one figure.
     if (hasFocus())
-        AnelloFuoco::Disegna(p, rect().adjusted(1, 1, -1, -1), AnelloFuoco::SfondoSotto(this), Colore());
+        AnelloFuoco::Disegna(p, rect().adjusted(2, 2, -2, -2), AnelloFuoco::SfondoSotto(this), Colore());
 }
 
 void CellaForm4::mousePressEvent(QMouseEvent *event)
