@@ -88,11 +88,10 @@ def main():
         # then the exercises in order; the fourth is this one.
         L.tasto(env, "Return")
         p.lettore.finestra(MENU)
-        # Over two seconds before the next Enter: the release of the Enter
-        # that left the title may reach no window of the program while the
-        # window manager moves the focus, and the key guard then takes a
-        # press of the same key within 2 s of the last for its repeat.
-        time.sleep(2.2)
+        # No pause before the next Enter, as a quick child makes none: the
+        # release of the Enter that left the title may reach no window of
+        # the program while the window manager moves the focus, and the
+        # program must not take the next Enter for its repeat.
         L.tasto(env, "Tab", "Tab", "Tab", "Tab")
         p.lettore.aspetta(lambda fs: fs and ES in fuoco(fs[0]), f"«{ES}» with the focus on the menu")
         L.tasto(env, "Return")
