@@ -62,12 +62,15 @@ def _taglia(img, rett):
 
 def ritagli(gioco, fattore):
     """What must be the same in every world, from a play's screenshots:
-    the exercise screen's menu bar, «Avvio» (inside its rounded corners), the
+    the exercise screen's menu bar, «Avvio» (inside its focus frame), the
     question box of «Esci», pixel for pixel; and where the title's two
     captions put ink on their random background."""
     out = {}
     img, f = gioco.ritagli["titolo"]
-    margine = int(np.ceil(3 * fattore))
+    # Inside the rounded corners, and inside the focus frame «Avvio» has on
+    # arrival: up to 5 designed pixels wide, in a colour picked against the
+    # random background.
+    margine = int(np.ceil(6 * fattore))
     x, y, w, h = f.uno(ruolo="push button", nome="Avvio").rett
     out["«Avvio»"] = _taglia(img, (x + margine, y + margine, w - 2 * margine, h - 2 * margine))
     # The captions are black: how much of a pixel they cover shows in the
