@@ -2,6 +2,9 @@
 
 #include "frame/AccessibileImmagine.h"
 
+#include <QEvent>
+#include <QTimer>
+
 Annunciatore::Annunciatore(QWidget *parent)
     : QLabel(parent)
 {
@@ -13,14 +16,40 @@ Annunciatore::Annunciatore(QWidget *parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     hide();
+    window()->installEventFilter(this);
 }
 
 void Annunciatore::Annuncia(const QString &testo)
 {
     if (testo.isEmpty())
         return;
+    m_inAttesa = testo;
+    Programma();
+}
+
+bool Annunciatore::eventFilter(QObject *oggetto, QEvent *evento)
+{
+    if (oggetto == window() && evento->type() == QEvent::WindowActivate && !m_inAttesa.isEmpty())
+        Programma();
+    return QLabel::eventFilter(oggetto, evento);
+}
+
+void Annunciatore::Programma()
+{
+    if (m_programmato || !window()->isActiveWindow())
+        return;
+    m_programmato = true;
+    QTimer::singleShot(0, this, &Annunciatore::Mostra);
+}
+
+void Annunciatore::Mostra()
+{
+    m_programmato = false;
+    if (m_inAttesa.isEmpty() || !window()->isActiveWindow())
+        return;
     hide();
-    setText(testo);
+    setText(m_inAttesa);
+    m_inAttesa.clear();
     show();
 }
 

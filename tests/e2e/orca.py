@@ -52,6 +52,10 @@ PROGRAMMI = {"orca": "orca", "speech-dispatcher": "speech-dispatcher", "openbox"
 # its folder or its set would give the answer away.
 SEGRETI = {"Form1": r"jpg|sino|\b[sn]\d+\b", "Form2": r"jpg|parti/|\b\d+\.jpg"}
 
+# The menu, heard: its name, or (Orca does not always say the name of a
+# window that comes back) the description of «Esci», which has the focus.
+MENU = r"Le spartelle: menù|esce dal programma"
+
 UNITA = ["", "uno", "due", "tre", "quattro", "cinque", "sei", "sette", "otto", "nove", "dieci", "undici",
          "dodici", "tredici", "quattordici", "quindici", "sedici", "diciassette", "diciotto", "diciannove"]
 DECINE = ["", "", "venti", "trenta", "quaranta", "cinquanta", "sessanta", "settanta", "ottanta", "novanta"]
@@ -188,7 +192,7 @@ class Gioco:
     # -- the way in and out ------------------------------------------------
     def avvio(self):
         self.orecchio.aspetta(0, r"Le spartelle: schermata iniziale.*Avvio", "the title screen and «Avvio»")
-        self.fai(lambda: self.tasto("Return"), r"Le spartelle: menù.*Esci", "the menu, on «Esci»")
+        self.fai(lambda: self.tasto("Return"), MENU, "the menu, on «Esci»")
         passo("title screen and menu, by ear")
 
     def apri(self, posto):
@@ -206,7 +210,7 @@ class Gioco:
         self.fai(lambda: self.tasto("F10"), r"Azzera conteggio", "the menu bar's «Azzera conteggio»")
         self.fai(lambda: self.tasto("Right", "Right"), r"Esci", "«Esci»")
         self.fai(lambda: self.tasto("Return"), r"Vuoi tornare al menù\?", "the question «Vuoi tornare al menù?»")
-        self.fai(lambda: self.tasto("Return"), r"Le spartelle: menù", "the menu again")
+        self.fai(lambda: self.tasto("Return"), MENU, "the menu again, on «Esci»")
 
     def azzera(self):
         self.fai(lambda: self.tasto("F10"), r"Azzera conteggio", "the menu bar's «Azzera conteggio»")
