@@ -1,6 +1,9 @@
 #include "frame/CasellaRisposta.h"
 
+#include "frame/AnelloFuoco.h"
+
 #include <QKeyEvent>
+#include <QPainter>
 
 namespace {
 bool EInvio(const QKeyEvent *e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
@@ -13,6 +16,18 @@ CasellaRisposta::CasellaRisposta(QWidget *parent)
 }
 
 void CasellaRisposta::Svuota() { setText(QString()); }
+
+void CasellaRisposta::paintEvent(QPaintEvent *event)
+{
+    QLineEdit::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // Inside the box's own edge, one pixel of the box's colour between: the
+    // edge stays as drawn, and the frame reads as the box's, not a border.
+    QPainter p(this);
+    AnelloFuoco::Disegna(p, rect().adjusted(3, 3, -3, -3), AnelloFuoco::SfondoSotto(this),
+                         palette().color(QPalette::Base));
+}
 
 void CasellaRisposta::keyPressEvent(QKeyEvent *event)
 {

@@ -6,7 +6,8 @@
 // the keypad's Enter) is released: once per real release, never on the
 // press and never on the key's auto-repeat. A release whose press happened
 // elsewhere (say, Enter pressed on the menu button that opened this screen)
-// confirms nothing.
+// confirms nothing. While it has the focus a thick frame inside its edge,
+// coloured to stand out from the box and the screen around it, shows it.
 class CasellaRisposta : public QLineEdit
 {
     Q_OBJECT
@@ -23,6 +24,7 @@ signals:
     void InvioRilasciato();
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;

@@ -1,5 +1,6 @@
 #include "frame/Pulsante.h"
 
+#include "frame/AnelloFuoco.h"
 #include "frame/IconaNitida.h"
 
 #include <QKeyEvent>
@@ -64,14 +65,11 @@ void Pulsante::paintEvent(QPaintEvent *)
     p.setPen(inchiostro);
     p.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, testo);
 
-    // A dotted frame inside the button shows clearly which one Enter or the
-    // space bar would press; the style's own hint is too faint on most themes.
-    if (hasFocus()) {
-        QPen punti(inchiostro, 1, Qt::DotLine);
-        p.setPen(punti);
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(rect().adjusted(4, 4, -5, -5));
-    }
+    // A thick frame along the button's edge shows clearly which one Enter
+    // or the space bar would press, whatever background the screen has
+    // taken; the style's own hint is too faint on most themes.
+    if (hasFocus())
+        AnelloFuoco::Disegna(p, rect(), AnelloFuoco::SfondoSotto(this), palette().color(QPalette::Button));
 }
 
 void Pulsante::keyPressEvent(QKeyEvent *event)

@@ -1,5 +1,7 @@
 #include "frame/StileBarraMenu.h"
 
+#include "frame/AnelloFuoco.h"
+
 #include <QStyleOptionMenuItem>
 #include <QWidget>
 
@@ -19,6 +21,10 @@ void StileBarraMenu::drawControl(ControlElement element, const QStyleOption *opt
             QStyleOptionMenuItem evidenziata(*voce);
             evidenziata.state |= State_Sunken;
             QProxyStyle::drawControl(element, &evidenziata, painter, widget);
+            // And framed as every control with the keyboard is, thinly: the
+            // bar is low, and its caption must stay clear.
+            AnelloFuoco::Disegna(*painter, voce->rect, voce->palette.color(QPalette::Window),
+                                 voce->palette.color(QPalette::Highlight), AnelloFuoco::SpessoreMinimo);
             return;
         }
     QProxyStyle::drawControl(element, option, painter, widget);

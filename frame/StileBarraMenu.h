@@ -7,8 +7,9 @@
 // takes the keyboard to the bar, so that a child who uses only the keyboard,
 // or a screen reader, reaches "Azzera conteggio", "Informazioni" and "Esci".
 // While the bar has the keyboard its chosen item is drawn highlighted, as
-// an item whose menu is open: some styles (Fusion) draw nothing otherwise,
-// and the child could not see where the arrows had gone.
+// an item whose menu is open, inside a frame that stands out from the item
+// and the bar: some styles (Fusion) draw nothing otherwise, and the child
+// could not see where the arrows had gone.
 class StileBarraMenu : public QProxyStyle
 {
     Q_OBJECT

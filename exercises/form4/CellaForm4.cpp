@@ -1,8 +1,12 @@
 #include "exercises/form4/CellaForm4.h"
 
+#include "exercises/form4/AccessibileCella.h"
+#include "frame/AnelloFuoco.h"
 #include "frame/BordoNitido.h"
 #include "frame/ColoraSfondo.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -10,20 +14,46 @@ CellaForm4::CellaForm4(int indice, QWidget *parent)
     : QLabel(parent)
     , m_indice(indice)
 {
+    AccessibileCella::Registra();
     setObjectName(QStringLiteral("Label4_%1").arg(indice));
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
+    // Only a click, never the focus: the figure's screen chooses the one
+    // cell of a figure that Tab reaches.
+    setFocusPolicy(Qt::NoFocus);
     ImpostaColore(Qt::white);
 }
 
 void CellaForm4::ImpostaColore(const QColor &colore)
 {
+    const bool prima = Colorata();
     ColoraSfondo(this, colore);
-    // What a screen reader says of the cell, in step with what the child sees.
-    setAccessibleDescription(colore == QColor(Qt::white) ? QStringLiteral("bianca") : QStringLiteral("colorata"));
+    if (Colorata() != prima) {
+        // A screen reader says the tick that changed.
+        QAccessible::State cambiato;
+        cambiato.checked = true;
+        QAccessibleStateChangeEvent evento(this, cambiato);
+        QAccessible::updateAccessibility(&evento);
+    }
 }
 
 QColor CellaForm4::Colore() const { return palette().color(QPalette::Window); }
+
+bool CellaForm4::Colorata() const { return Colore() != QColor(Qt::white); }
+
+void CellaForm4::ImpostaPosto(int posto, int totale)
+{
+    m_posto = posto;
+    m_totale = totale;
+}
+
+QString CellaForm4::NomeAccessibile() const
+{
+    return QStringLiteral("casella %1 di %2, %3")
+        .arg(m_posto)
+        .arg(m_totale)
+        .arg(Colorata() ? QStringLiteral("colorata") : QStringLiteral("non colorata"));
+}
 
 void CellaForm4::paintEvent(QPaintEvent *)
 {
@@ -35,6 +65,11 @@ void CellaForm4::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.fillRect(rect().adjusted(-1, -1, 1, 1), Colore());
     BordoNitido::Disegna(p, rect(), palette().color(QPalette::WindowText));
+    // The keyboard's cell: a frame over the colour, one pixel of the colour
+    // left between it and the border, so that the border still shows and
+    // neighbouring cells still read as one figure.
+    if (hasFocus())
+        AnelloFuoco::Disegna(p, rect().adjusted(2, 2, -2, -2), AnelloFuoco::SfondoSotto(this), Colore());
 }
 
 void CellaForm4::mousePressEvent(QMouseEvent *event)
@@ -58,4 +93,62 @@ void CellaForm4::mouseReleaseEvent(QMouseEvent *event)
         return;
     }
     QLabel::mouseReleaseEvent(event);
+}
+
+void CellaForm4::keyPressEvent(QKeyEvent *event)
+{
+    const bool modificatori = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (event->key() == Qt::Key_Space && !modificatori) {
+        // The press only arms the cell, its repeats do nothing: the release
+        // colours it, once.
+        if (!event->isAutoRepeat())
+            m_spazioPremuto = true;
+        event->accept();
+        return;
+    }
+    static const struct
+    {
+        int tasto;
+        Verso verso;
+    } frecce[] = {
+        {Qt::Key_Left, Verso::Precedente}, {Qt::Key_Up, Verso::Precedente}, {Qt::Key_Right, Verso::Successiva},
+        {Qt::Key_Down, Verso::Successiva}, {Qt::Key_Home, Verso::Prima},    {Qt::Key_End, Verso::Ultima},
+    };
+    if (!modificatori)
+        for (const auto &f : frecce)
+            if (event->key() == f.tasto) {
+                event->accept();
+                emit Spostamento(m_indice, f.verso);
+                return;
+            }
+    QLabel::keyPressEvent(event);
+}
+
+void CellaForm4::keyReleaseEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+        event->accept();
+        // Only a space bar that went down here: one pressed elsewhere (on
+        // the button that showed this question, say) colours nothing.
+        if (m_spazioPremuto) {
+            m_spazioPremuto = false;
+            emit Cliccata(m_indice);
+        }
+        return;
+    }
+    QLabel::keyReleaseEvent(event);
+}
+
+void CellaForm4::focusInEvent(QFocusEvent *event)
+{
+    m_spazioPremuto = false;
+    update();
+    QLabel::focusInEvent(event);
+}
+
+void CellaForm4::focusOutEvent(QFocusEvent *event)
+{
+    m_spazioPremuto = false;
+    update();
+    QLabel::focusOutEvent(event);
 }

@@ -33,10 +33,13 @@ Form4::Form4(Ambiente &ambiente, QWidget *parent)
         cornice->hide();
         m_cornici[static_cast<std::size_t>(d - FigureForm4::PrimoDenominatore)] = cornice;
     }
+    // Made before the boxes and the button, so the figure comes first in
+    // the order of Tab.
     for (int i = 0; i < FigureForm4::NumeroCelle; ++i) {
         auto *cella = new CellaForm4(i, Cornice(FigureForm4::DenominatoreDi(i)));
         cella->setGeometry(Twips::Rett(FigureForm4::PostoInTwips(i)));
         connect(cella, &CellaForm4::Cliccata, this, &Form4::ClicCella);
+        connect(cella, &CellaForm4::Spostamento, this, &Form4::SpostaCella);
         Label4[static_cast<std::size_t>(i)] = cella;
     }
 
@@ -59,18 +62,67 @@ Form4::Form4(Ambiente &ambiente, QWidget *parent)
     setAccessibleName(QStringLiteral("Le spartelle: colora la parte frazionaria"));
     Label3->setAccessibleDescription(QStringLiteral("domanda"));
     Command1->setAccessibleDescription(QStringLiteral("controlla quante caselle hai colorato"));
-    // A screen reader meets the cells of a figure row by row, so they are
-    // numbered that way rather than by their index.
+    // The arrows and a screen reader meet the cells of a figure row by row,
+    // so they are numbered that way rather than by their index.
     for (int d = FigureForm4::PrimoDenominatore; d <= FigureForm4::UltimoDenominatore; ++d) {
-        Cornice(d)->setAccessibleName(QStringLiteral("figura da colorare"));
         std::vector<int> celle = FigureForm4::Celle(d);
         std::sort(celle.begin(), celle.end(), [](int a, int b) {
             const QRect pa = FigureForm4::PostoInTwips(a), pb = FigureForm4::PostoInTwips(b);
             return std::make_pair(pa.top(), pa.left()) < std::make_pair(pb.top(), pb.left());
         });
-        for (std::size_t k = 0; k < celle.size(); ++k)
-            Label4[static_cast<std::size_t>(celle[k])]->setAccessibleName(QStringLiteral("casella %1").arg(k + 1));
+        const int totale = static_cast<int>(celle.size());
+        Cornice(d)->setAccessibleName(QStringLiteral("figura da colorare, %1 caselle").arg(totale));
+        for (int k = 0; k < totale; ++k)
+            Label4[static_cast<std::size_t>(celle[static_cast<std::size_t>(k)])]->ImpostaPosto(k + 1, totale);
+        m_ordine[static_cast<std::size_t>(d - FigureForm4::PrimoDenominatore)] = std::move(celle);
     }
+}
+
+const std::vector<int> &Form4::Ordine(int d) const
+{
+    return m_ordine[static_cast<std::size_t>(d - FigureForm4::PrimoDenominatore)];
+}
+
+void Form4::CellaDiTurno(int d, int indice)
+{
+    // A click never moves the focus to a cell, so no cell takes it but
+    // from the keyboard (or the program).
+    Label4[static_cast<std::size_t>(indice)]->setFocusPolicy(Qt::TabFocus);
+    for (int i : Ordine(d))
+        if (i != indice)
+            Label4[static_cast<std::size_t>(i)]->setFocusPolicy(Qt::NoFocus);
+}
+
+void Form4::SpostaCella(int indice, CellaForm4::Verso verso)
+{
+    const int d = FigureForm4::DenominatoreDi(indice);
+    const std::vector<int> &ordine = Ordine(d);
+    const auto dove = std::find(ordine.begin(), ordine.end(), indice);
+    if (dove == ordine.end())
+        return;
+    std::ptrdiff_t k = dove - ordine.begin();
+    const std::ptrdiff_t ultimo = static_cast<std::ptrdiff_t>(ordine.size()) - 1;
+    switch (verso) {
+    case CellaForm4::Verso::Precedente:
+        k = std::max<std::ptrdiff_t>(0, k - 1);
+        break;
+    case CellaForm4::Verso::Successiva:
+        k = std::min(ultimo, k + 1);
+        break;
+    case CellaForm4::Verso::Prima:
+        k = 0;
+        break;
+    case CellaForm4::Verso::Ultima:
+        k = ultimo;
+        break;
+    }
+    const int arrivo = ordine[static_cast<std::size_t>(k)];
+    if (arrivo == indice)
+        return;
+    // The focus first: the cell left behind gives up its place in the order
+    // of Tab only once it has lost the focus.
+    Label4[static_cast<std::size_t>(arrivo)]->setFocus(Qt::OtherFocusReason);
+    CellaDiTurno(d, arrivo);
 }
 
 QGroupBox *Form4::Cornice(int d) const
@@ -86,6 +138,9 @@ void Form4::NuovaDomanda()
         cella->ImpostaColore(Palette16(DomandaForm4::Bianco));
     for (QGroupBox *cornice : m_cornici)
         cornice->hide();
+    // Tab comes back to each figure at its first cell.
+    for (int d = FigureForm4::PrimoDenominatore; d <= FigureForm4::UltimoDenominatore; ++d)
+        CellaDiTurno(d, Ordine(d).front());
     // Empties and closes both boxes, then draws.
     m_domanda.NuovaDomanda(Amb().caso);
     ImpostaSfondo(m_domanda.Sfondo);

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "exercises/form4/CellaForm4.h"
 #include "exercises/form4/DomandaForm4.h"
 #include "frame/FormEsercizio.h"
 
 #include <array>
+#include <vector>
 
 class CasellaRisposta;
 class CaselleFrazione;
-class CellaForm4;
 class Linea;
 class Pulsante;
 class QGroupBox;
@@ -16,7 +17,9 @@ class QLabel;
 // "colora la parte frazionaria": the fraction's name in Label3 and, in its
 // own frame, a figure of as many square cells as the denominator. The child
 // colours cells by clicking them, confirms with Command1, then writes the
-// numerator in Text1 and the denominator in Text2.
+// numerator in Text1 and the denominator in Text2. From the keyboard the
+// figure is one stop of Tab, before the boxes: the arrows go from cell to
+// cell in reading order and the space bar colours the cell as a click does.
 class Form4 : public FormEsercizio
 {
     Q_OBJECT
@@ -40,9 +43,18 @@ protected:
 
 private:
     void ClicCella(int indice);
+    // The arrows on a cell: the focus to another cell of its figure.
+    void SpostaCella(int indice, CellaForm4::Verso verso);
+    // The one cell of figure d that Tab reaches: "indice".
+    void CellaDiTurno(int d, int indice);
+    // The cells of figure d in reading order, row by row.
+    const std::vector<int> &Ordine(int d) const;
+
     void Conferma();
 
-    std::array<QGroupBox *, FigureForm4::UltimoDenominatore - FigureForm4::PrimoDenominatore + 1> m_cornici{};
+    static constexpr std::size_t NumeroFigure = FigureForm4::UltimoDenominatore - FigureForm4::PrimoDenominatore + 1;
+    std::array<QGroupBox *, NumeroFigure> m_cornici{};
+    std::array<std::vector<int>, NumeroFigure> m_ordine;
     DomandaForm4 m_domanda;
     CaselleFrazione *m_caselle = nullptr;
 };

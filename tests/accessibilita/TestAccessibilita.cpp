@@ -6,6 +6,7 @@
 #include "exercises/form1/Form1.h"
 #include "exercises/form2/Form2.h"
 #include "exercises/form3/Form3.h"
+#include "exercises/form4/CellaForm4.h"
 #include "exercises/form4/Form4.h"
 #include "exercises/form5/Form5.h"
 #include "frame/CasellaRisposta.h"
@@ -13,14 +14,17 @@
 #include "frame/RiquadroImmagine.h"
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
 // What a screen reader finds on each screen: a name for every control the
-// child meets, the screen's own name, and which face is showing.
+// child meets, the screen's own name, which face is showing, and the
+// cells of a figure as check boxes.
 class TestAccessibilita : public QObject
 {
     Q_OBJECT
@@ -34,6 +38,7 @@ private slots:
     void disegnoDescritto();
     void finestreDiDialogo_data();
     void finestreDiDialogo();
+    void celleComeCaselle();
 
 private:
     QWidget *Schermo(const QString &quale);
@@ -205,6 +210,53 @@ void TestAccessibilita::finestreDiDialogo()
         dialoghi.Avvisa(QStringLiteral("Manca un file"));
     QVERIFY(visto);
     QVERIFY2(senzaNome.isEmpty(), qPrintable(senzaNome.join(QStringLiteral(", "))));
+}
+
+void TestAccessibilita::celleComeCaselle()
+{
+    Copioni::Form4(m_banco->caso, 3, 5);
+    auto *f = qobject_cast<Form4 *>(m_banco->ApriEsercizio(4));
+    QVERIFY(f);
+    QAccessibleInterface *figura = QAccessible::queryAccessibleInterface(f->Cornice(5));
+    QCOMPARE(figura->text(QAccessible::Name), QStringLiteral("figura da colorare, 5 caselle"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(f->Cornice(2))->text(QAccessible::Name),
+             QStringLiteral("figura da colorare, 2 caselle"));
+    // The cells of quinti in reading order, each a check box not ticked.
+    const int ordine[] = {12, 10, 11, 9, 13};
+    for (int k = 0; k < 5; ++k) {
+        QAccessibleInterface *i = QAccessible::queryAccessibleInterface(f->Label4[std::size_t(ordine[k])]);
+        QCOMPARE(i->role(), QAccessible::CheckBox);
+        QCOMPARE(i->text(QAccessible::Name), QStringLiteral("casella %1 di 5, non colorata").arg(k + 1));
+        QVERIFY(i->state().checkable);
+        QVERIFY(!i->state().checked);
+        QVERIFY(i->state().focusable);
+        QCOMPARE(i->parent()->object(), f->Cornice(5));
+    }
+
+    // Tab from the button: the first cell takes the focus; the space bar
+    // ticks it, the name following; the arrow takes the focus on.
+    QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Tab);
+    CellaForm4 *prima12 = f->Label4[12];
+    QCOMPARE(QApplication::focusWidget(), prima12);
+    QAccessibleInterface *i12 = QAccessible::queryAccessibleInterface(prima12);
+    QVERIFY(i12->state().focused);
+    QTest::keyClick(prima12, Qt::Key_Space);
+    QVERIFY(i12->state().checked);
+    QCOMPARE(i12->text(QAccessible::Name), QStringLiteral("casella 1 di 5, colorata"));
+    QTest::keyClick(prima12, Qt::Key_Right);
+    QVERIFY(QAccessible::queryAccessibleInterface(f->Label4[10])->state().focused);
+    QVERIFY(!i12->state().focused);
+    // The check box's own action colours as a click does, and clears.
+    QAccessibleInterface *i11 = QAccessible::queryAccessibleInterface(f->Label4[11]);
+    QVERIFY(i11->actionInterface());
+    QVERIFY(i11->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    i11->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(i11->state().checked);
+    QCOMPARE(f->Domanda().Colorati(), std::int16_t(2));
+    i12->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(!i12->state().checked);
+    QCOMPARE(i12->text(QAccessible::Name), QStringLiteral("casella 1 di 5, non colorata"));
+    QCOMPARE(f->Domanda().Colorati(), std::int16_t(1));
 }
 
 QTEST_MAIN(TestAccessibilita)

@@ -194,7 +194,8 @@ class Form4(DueCaselle):
     titolo = "colora la parte frazionaria"
 
     def celle(self, f):
-        return [n for n in f.trova(ruolo="label") if n.nome.startswith("casella")]
+        # Check boxes to a screen reader, ticked while coloured.
+        return [n for n in f.trova(ruolo="check box") if n.nome.startswith("casella")]
 
     def domanda(self, f):
         testo = f.uno(ruolo="label", descrizione="domanda").nome
@@ -216,7 +217,7 @@ class Form4(DueCaselle):
             raise Fallito("a box was enabled by a wrong confirmation")
         if not f.uno(ruolo="push button", nome="Conferma la parte colorata").fuoco:
             raise Fallito("the confirmation button lost the focus to a wrong confirmation")
-        if any(c.descrizione != "bianca" for c in self.celle(f)):
+        if any(c.spuntato for c in self.celle(f)):
             raise Fallito("a cell changed colour by itself")
 
     def prepara(self, gioco, f, q):
@@ -224,7 +225,7 @@ class Form4(DueCaselle):
             cella = self.celle(gioco.lettore.finestra(self.finestra))[i]
             clic(gioco.env, cella)
             gioco.lettore.aspetta(
-                lambda fs: sum(c.descrizione == "colorata" for c in self.celle(fs[0])) == i + 1,
+                lambda fs: sum(c.spuntato for c in self.celle(fs[0])) == i + 1,
                 f"cell {i + 1} coloured")
         gioco.passo_muto(lambda: clic(gioco.env, f.uno(ruolo="push button", nome="Conferma la parte colorata")),
                          lambda f: self.numeratore(f).attivo and self.numeratore(f).fuoco,
@@ -240,7 +241,7 @@ class Form4(DueCaselle):
 
     def dopo_giusta(self, gioco, f, q):
         nuova = super().dopo_giusta(gioco, f, q)
-        if any(c.descrizione != "bianca" for c in self.celle(f)):
+        if any(c.spuntato for c in self.celle(f)):
             raise Fallito("the new figure is not all white")
         return nuova
 

@@ -30,6 +30,7 @@ class Nodo:
         self.attivo = stati.contains(pyatspi.STATE_ENABLED)
         self.fuoco = stati.contains(pyatspi.STATE_FOCUSED)
         self.attiva = stati.contains(pyatspi.STATE_ACTIVE)
+        self.spuntato = stati.contains(pyatspi.STATE_CHECKED)
         try:
             e = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
             self.rett = tuple(round(v * scala) for v in (e.x, e.y, e.width, e.height))

@@ -5,6 +5,7 @@
 #include "core/Palette16.h"
 #include "core/PaletteSfondi.h"
 #include "exercises/form4/CellaForm4.h"
+#include "exercises/form4/FigureForm4.h"
 #include "exercises/form4/Form4.h"
 #include "frame/CasellaRisposta.h"
 #include "frame/Linea.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTest>
 
@@ -35,11 +37,11 @@ QList<QGroupBox *> CorniciVisibili(Form4 *f)
     return visibili;
 }
 
-// The next widget the Tab key can reach after w.
+// The next widget on show the Tab key can reach after w.
 QWidget *ProssimoTab(QWidget *w)
 {
     for (QWidget *p = w->nextInFocusChain(); p != w; p = p->nextInFocusChain())
-        if (p->focusPolicy() & Qt::TabFocus)
+        if ((p->focusPolicy() & Qt::TabFocus) && p->isVisible())
             return p;
     return w;
 }
@@ -70,6 +72,11 @@ private slots:
     void conferma_data();
     void conferma();
     void invioSulPulsante();
+    void frecce_data();
+    void frecce();
+    void spazio();
+    void soloTastiera_data();
+    void soloTastiera();
     void nuovaDomanda_data();
     void nuovaDomanda();
     void rientro();
@@ -178,13 +185,22 @@ void TestForm4::disegno()
         QVERIFY(c->autoFillBackground());
     }
 
-    // Only the boxes and the button take the focus, in this order.
+    // Only the figure (one cell of it), the boxes and the button take the
+    // focus, in this order; no click gives it to a cell. The question is
+    // 2/3, whose first cell is 0.
+    QCOMPARE(ProssimoTab(f->Command1), f->Label4[0]);
+    QCOMPARE(ProssimoTab(f->Label4[0]), f->Text1);
     QCOMPARE(ProssimoTab(f->Text1), f->Text2);
     QCOMPARE(ProssimoTab(f->Text2), f->Command1);
-    QCOMPARE(ProssimoTab(f->Command1), f->Text1);
     for (QWidget *w : f->centralWidget()->findChildren<QWidget *>())
         if (w != f->Text1 && w != f->Text2 && w != f->Command1)
-            QCOMPARE(w->focusPolicy(), Qt::NoFocus);
+            QVERIFY2((w->focusPolicy() & Qt::ClickFocus) == 0, qPrintable(w->objectName()));
+    for (int d = 2; d <= 9; ++d) {
+        int fermate = 0;
+        for (CellaForm4 *c : f->Cornice(d)->findChildren<CellaForm4 *>())
+            fermate += (c->focusPolicy() & Qt::TabFocus) ? 1 : 0;
+        QCOMPARE(fermate, 1);
+    }
 }
 
 void TestForm4::celle_data()
@@ -432,6 +448,171 @@ void TestForm4::invioSulPulsante()
     QCOMPARE(f->EtichettaErrati->text(), QStringLiteral("0"));
     QVERIFY(f->Text1->isEnabled());
     QVERIFY(m_banco->riproduttore.Suonati.isEmpty());
+}
+
+void TestForm4::frecce_data()
+{
+    // Keys pressed one after the other from the figure's first cell, and the
+    // cell that has the focus after each. quinti in reading order: 12, 10,
+    // 11 on top, 9 and 13 below; settimi: 24 22 23, 21 25 20, then 26.
+    QTest::addColumn<int>("d");
+    QTest::addColumn<QString>("passi");
+    QTest::newRow("quinti, right along the rows") << 5 << "R10 R11 R9 R13 R13";
+    QTest::newRow("quinti, down and up as right and left") << 5 << "D10 D11 U10 L12 L12 U12";
+    QTest::newRow("quinti, end and home") << 5 << "E13 H12 E13 L9";
+    QTest::newRow("settimi, to the cell below") << 7 << "E26 L20 L25 H24 R22";
+    QTest::newRow("mezzi") << 2 << "R3 R3 L4";
+}
+
+void TestForm4::frecce()
+{
+    QFETCH(int, d);
+    QFETCH(QString, passi);
+    Form4 *f = Apri(1, d);
+    QVERIFY(f);
+    QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Tab);
+    const std::vector<int> celle = FigureForm4::Celle(d);
+    auto *primaCella = qobject_cast<CellaForm4 *>(QApplication::focusWidget());
+    QVERIFY(primaCella);
+    QCOMPARE(primaCella->Posto(), 1);
+    QCOMPARE(primaCella->Totale(), d);
+    const QMap<QChar, Qt::Key> tasti = {{'R', Qt::Key_Right}, {'L', Qt::Key_Left}, {'U', Qt::Key_Up},
+                                        {'D', Qt::Key_Down},  {'H', Qt::Key_Home}, {'E', Qt::Key_End}};
+    for (const QString &p : passi.split(QLatin1Char(' '))) {
+        QTest::keyClick(static_cast<QWidget *>(nullptr), tasti.value(p[0]));
+        CellaForm4 *atteso = f->Label4[std::size_t(p.mid(1).toInt())];
+        QVERIFY2(QApplication::focusWidget() == atteso, qPrintable(p));
+        // The figure stays one stop of Tab: the cell with the focus.
+        for (int i : celle)
+            QCOMPARE(bool(f->Label4[std::size_t(i)]->focusPolicy() & Qt::TabFocus),
+                     f->Label4[std::size_t(i)] == atteso);
+    }
+    // Moving colours nothing, counts nothing, draws nothing.
+    QCOMPARE(f->Domanda().Colorati(), std::int16_t(0));
+    QCOMPARE(CelleColorate(f), 0);
+    QCOMPARE(f->EtichettaErrati->text(), QStringLiteral("0"));
+    QVERIFY(m_banco->caso.CopioneFinito());
+    // Tab leaves the figure for the button (both boxes closed), and comes
+    // back to the cell it left.
+    CellaForm4 *lasciata = qobject_cast<CellaForm4 *>(QApplication::focusWidget());
+    QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f->Command1);
+    QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), lasciata);
+    QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), f->Command1);
+}
+
+void TestForm4::spazio()
+{
+    Form4 *f = Apri(1, 4);
+    QVERIFY(f);
+    f->Label4[5]->setFocus();
+    CellaForm4 *cella = f->Label4[5];
+    QCOMPARE(QApplication::focusWidget(), cella);
+    // As a click: a colour drawn anew at each colouring, the count following.
+    m_banco->caso.AccodaEstrai(6, 1, 3);
+    QTest::keyPress(cella, Qt::Key_Space);
+    QCOMPARE(cella->Colore(), QColor(Qt::white)); // the release colours, not the press
+    QTest::keyRelease(cella, Qt::Key_Space);
+    QCOMPARE(cella->Colore(), Palette16(3));
+    QCOMPARE(f->Domanda().Colorati(), std::int16_t(1));
+    QTest::keyClick(cella, Qt::Key_Space);
+    QCOMPARE(cella->Colore(), QColor(Qt::white));
+    QCOMPARE(f->Domanda().Colorati(), std::int16_t(0));
+    // Held down: its repeats do nothing, the release colours once.
+    m_banco->caso.AccodaEstrai(6, 1, 6);
+    QTest::keyPress(cella, Qt::Key_Space);
+    for (int r = 0; r < 5; ++r) {
+        QKeyEvent ripetuto(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+        QApplication::sendEvent(cella, &ripetuto);
+    }
+    QTest::keyRelease(cella, Qt::Key_Space);
+    QCOMPARE(cella->Colore(), Palette16(6));
+    QCOMPARE(f->Domanda().Colorati(), std::int16_t(1));
+    QVERIFY(m_banco->caso.CopioneFinito());
+    // A release whose press was on another cell (the arrow moved on in
+    // between) colours neither.
+    QTest::keyPress(cella, Qt::Key_Space);
+    QTest::keyClick(cella, Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), f->Label4[6]);
+    QTest::keyRelease(f->Label4[6], Qt::Key_Space);
+    QCOMPARE(f->Label4[6]->Colore(), QColor(Qt::white));
+    QCOMPARE(cella->Colore(), Palette16(6));
+    QCOMPARE(f->Domanda().Colorati(), std::int16_t(1));
+    // Nothing sounds, nothing counts, the boxes stay closed.
+    QVERIFY(m_banco->riproduttore.Suonati.isEmpty());
+    QCOMPARE(f->EtichettaErrati->text(), QStringLiteral("0"));
+    QVERIFY(!f->Text1->isEnabled());
+    // A new question brings Tab back to the first cell of the figure.
+    QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f->Command1);
+    QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Space);
+    QVERIFY(f->Text1->isEnabled());
+    Banco::Scrivi(f->Text1, QStringLiteral("1"));
+    m_banco->caso.AccodaEstrai(4, 1, 1);
+    Copioni::Form4(m_banco->caso, 2, 4);
+    Banco::Scrivi(f->Text2, QStringLiteral("4"));
+    QCOMPARE(f->EtichettaEsatti->text(), QStringLiteral(" 1"));
+    QCOMPARE(QApplication::focusWidget(), f->Command1);
+    QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f->Label4[5]);
+    QCOMPARE(f->Label4[5]->Colore(), QColor(Qt::white));
+}
+
+void TestForm4::soloTastiera_data()
+{
+    // A whole question by keyboard alone, from the button that has the
+    // focus: keys as a child presses them (T Tab, S the space bar, R right
+    // arrow, E Enter, B backspace, digits typed), then both counts.
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("d");
+    QTest::addColumn<QString>("tasti");
+    QTest::addColumn<int>("esatti");
+    QTest::addColumn<int>("errati");
+    QTest::newRow("tre quinti") << 3 << 5 << "T S R S R S T S 3 E 5 E" << 1 << 0;
+    QTest::newRow("confirmed too soon, then right") << 2 << 3 << "S T S R S T S 2 E 3 E" << 1 << 1;
+    QTest::newRow("Enter on the button confirms too") << 1 << 2 << "T R S T E 1 E 2 E" << 1 << 0;
+    QTest::newRow("a cell cleared again") << 2 << 4 << "T S S S R S T S 2 E 4 E" << 1 << 0;
+    QTest::newRow("wrong numerator, then right") << 1 << 3 << "T S T S 2 E B 1 E 3 E" << 1 << 1;
+}
+
+void TestForm4::soloTastiera()
+{
+    QFETCH(int, n);
+    QFETCH(int, d);
+    QFETCH(QString, tasti);
+    QFETCH(int, esatti);
+    QFETCH(int, errati);
+    Form4 *f = Apri(n, d);
+    QVERIFY(f);
+    const QStringList passi = tasti.split(QLatin1Char(' '));
+    for (int k = 0; k < passi.size(); ++k) {
+        const QString &t = passi[k];
+        QWidget *fuoco = QApplication::focusWidget();
+        QVERIFY(fuoco);
+        // The last Enter, in the denominator's box, draws the next question.
+        if (k == passi.size() - 1 && fuoco == f->Text2) {
+            m_banco->caso.AccodaEstrai(4, 1, 2);
+            Copioni::Form4(m_banco->caso, 1, 2);
+        }
+        if (t == QLatin1String("T"))
+            QTest::keyClick(fuoco, Qt::Key_Tab);
+        else if (t == QLatin1String("S"))
+            QTest::keyClick(fuoco, Qt::Key_Space);
+        else if (t == QLatin1String("R"))
+            QTest::keyClick(fuoco, Qt::Key_Right);
+        else if (t == QLatin1String("B"))
+            QTest::keyClick(fuoco, Qt::Key_Backspace);
+        else if (t == QLatin1String("E"))
+            Banco::Invio(fuoco);
+        else
+            QTest::keyClicks(fuoco, t);
+    }
+    QCOMPARE(m_banco->punteggio.ContaEsatti(), std::int16_t(esatti));
+    QCOMPARE(m_banco->punteggio.ContaErrati(), std::int16_t(errati));
+    QCOMPARE(f->Domanda().Denominatore, std::int16_t(2));
+    QVERIFY(m_banco->caso.CopioneFinito());
 }
 
 void TestForm4::nuovaDomanda_data()
