@@ -295,7 +295,8 @@ class Gioco:
         for i in range(n):
             if i:
                 self.fai(lambda: self.tasto("Right"), rf"casella {i + 1} di {d}", f"cell {i + 1}")
-            self.fai(lambda: self.tasto("space"), r"colorata", f"cell {i + 1} coloured")
+            # A check box ticked: Orca says the new state.
+            self.fai(lambda: self.tasto("space"), r"\bspuntata|\bcolorata", f"cell {i + 1} coloured")
         for _ in range(8):
             if "Conferma la parte colorata" in self.fai(lambda: self.tasto("Tab"), r"\w", "the next control").string:
                 break
