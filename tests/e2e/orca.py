@@ -41,8 +41,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import sessione as S  # noqa: E402
 
 SALTATO = 77  # ctest's SKIP_RETURN_CODE for this test
-TEMPO_MASSIMO = 600
-ATTESA = 40.0  # seconds for one thing to be said, on a loaded machine
+TEMPO_MASSIMO = 780
+ATTESA = 120.0  # seconds for one thing to be said, on a loaded machine (Orca is slow there)
 PREFISSO_UTENTE = "spartelle-orca-"
 MODULO = "/usr/lib/speech-dispatcher-modules/sd_generic"
 PROGRAMMI = {"orca": "orca", "speech-dispatcher": "speech-dispatcher", "openbox": "openbox",
