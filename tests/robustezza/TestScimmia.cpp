@@ -514,8 +514,13 @@ struct RegoleForm4 : Regole
         const bool stessaDomanda = prima.Testo(g->Label3) == dopo.Testo(g->Label3)
                                    && prima.Sfondo(f->centralWidget()) == dopo.Sfondo(f->centralWidget());
         int cambiate = 0;
+        // The space bar colours the cell that has the keyboard, as a click does.
+        bool conTastiera = false;
         for (CellaForm4 *c : g->Label4)
-            cambiate += prima.Sfondo(c) != dopo.Sfondo(c);
+            if (prima.Sfondo(c) != dopo.Sfondo(c)) {
+                ++cambiate;
+                conTastiera = conTastiera || prima.HaFuoco(c) || dopo.HaFuoco(c);
+            }
         const bool clic = e.tipo == T::Clic || e.tipo == T::ClicDoppio || e.tipo == T::ClicVuoto
                           || e.tipo == T::ClicUtile;
 
@@ -531,7 +536,7 @@ struct RegoleForm4 : Regole
         } else {
             if (!stessaDomanda)
                 return QStringLiteral("the question changed without a right answer");
-            if (cambiate > 1 || (cambiate == 1 && !clic))
+            if (cambiate > 1 || (cambiate == 1 && !clic && !conTastiera))
                 return QStringLiteral("%1 cells changed on one %2")
                     .arg(cambiate)
                     .arg(clic ? "click" : "event that is no click");
