@@ -39,6 +39,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import sessione as S  # noqa: E402
+from esercizi import PAROLE_NUMERI as NUMERI, frazione_parlata as frazione  # noqa: E402
 
 SALTATO = 77  # ctest's SKIP_RETURN_CODE for this test
 TEMPO_MASSIMO = 780
@@ -56,14 +57,6 @@ SEGRETI = {"Form1": r"jpg|sino|\b[sn]\d+\b", "Form2": r"jpg|parti/|\b\d+\.jpg"}
 # window that comes back) the description of «Esci», which has the focus.
 MENU = r"Le spartelle: menù|esce dal programma"
 
-UNITA = ["", "uno", "due", "tre", "quattro", "cinque", "sei", "sette", "otto", "nove", "dieci", "undici",
-         "dodici", "tredici", "quattordici", "quindici", "sedici", "diciassette", "diciotto", "diciannove"]
-DECINE = ["", "", "venti", "trenta", "quaranta", "cinquanta", "sessanta", "settanta", "ottanta", "novanta"]
-ORDINALI = ["", "prim", "mezz", "terz", "quart", "quint", "sest", "settim", "ottav", "non", "decim",
-            "undicesim", "dodicesim", "tredicesim", "quattordicesim", "quindicesim", "sedicesim",
-            "diciassettesim", "diciottesim", "diciannovesim", "ventesim"]
-
-
 class Saltato(Exception):
     pass
 
@@ -74,33 +67,6 @@ class Fallito(AssertionError):
 
 def passo(msg):
     print("ok:", msg, flush=True)
-
-
-# -- words back to numbers ----------------------------------------------------
-def parola(x):
-    """1 to 100 in Italian words, as a listener hears them."""
-    if x == 100:
-        return "cento"
-    if x < 20:
-        return UNITA[x]
-    decina, unita = DECINE[x // 10], UNITA[x % 10]
-    if unita in ("uno", "otto"):
-        decina = decina[:-1]
-    return decina + unita
-
-
-NUMERI = {parola(x): x for x in range(1, 101)}
-
-
-def frazione(testo):
-    """«tre quinti» -> (3, 5); «un quinto», «uno quinto» -> (1, 5)."""
-    m = re.fullmatch(r"([a-z]+) ([a-z]+)([oi])", testo.strip())
-    if not m or m.group(2) not in ORDINALI:
-        raise Fallito(f"not a fraction spoken: {testo!r}")
-    n = 1 if m.group(1) == "un" else NUMERI.get(m.group(1))
-    if n is None or m.group(3) != ("o" if n == 1 else "i"):
-        raise Fallito(f"not a fraction spoken: {testo!r}")
-    return n, ORDINALI.index(m.group(2))
 
 
 # -- the throw-away user --------------------------------------------------------
