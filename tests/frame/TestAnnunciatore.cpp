@@ -71,6 +71,7 @@ class TestAnnunciatore : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanupTestCase() { qApp->removeEventFilter(&m_ascolto); }
     void init();
     void cleanup();
     void notifica();
@@ -81,6 +82,7 @@ private slots:
     void domandaInParole();
 
 private:
+    Ascolto m_ascolto;
     std::unique_ptr<Banco> m_banco;
 };
 
