@@ -86,7 +86,7 @@ private:
     std::unique_ptr<Banco> m_banco;
 };
 
-void TestAnnunciatore::initTestCase() { qApp->installEventFilter(new Ascolto); }
+void TestAnnunciatore::initTestCase() { qApp->installEventFilter(&m_ascolto); }
 
 void TestAnnunciatore::init()
 {
