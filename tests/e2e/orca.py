@@ -153,7 +153,16 @@ class Gioco:
             raise Fallito(f"the program ended by itself with status {self.processo.returncode}")
         segno = self.orecchio.segna()
         azione()
-        return self.orecchio.aspetta(segno, schema, che_cosa)
+        try:
+            return self.orecchio.aspetta(segno, schema, che_cosa)
+        except Fallito as e:
+            # Qt 6.4 waits 100 ms for the screen reader's answer to each key;
+            # when it gives up it says so, and the key may never act.
+            with open(os.path.join(self.s.registri, "programma.err"), errors="replace") as f:
+                if "keyEventError" in f.read():
+                    raise Fallito(f"{e}\n(the program logged QSpiApplication::keyEventError: Qt stopped waiting "
+                                  "for Orca's answer to a key, see registri/programma.err)") from None
+            raise
 
     # -- the way in and out ------------------------------------------------
     def avvio(self):
