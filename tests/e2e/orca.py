@@ -262,8 +262,11 @@ class Gioco:
         # Nothing coloured yet: confirming is wrong.
         self.sbagliato(1, lambda: self.tasto("space"))
         # The figure is one stop of the tab order; the arrows walk its cells.
+        # Each Tab is heard once the control it reaches is said (the key's
+        # own name comes first).
+        fermate = r"casella 1 di \d+|Conferma la parte colorata"
         for _ in range(8):
-            if re.search(r"casella 1 di", self.fai(lambda: self.tasto("Tab"), r"\w", "the next control").string):
+            if self.fai(lambda: self.tasto("Tab"), fermate, "the next control").group(0).startswith("casella"):
                 break
         else:
             raise Fallito("Tab never reached the figure's first cell")
@@ -273,8 +276,10 @@ class Gioco:
             # A check box ticked: Orca says the new state.
             self.fai(lambda: self.tasto("space"), r"\bspuntata|\bcolorata", f"cell {i + 1} coloured")
         for _ in range(8):
-            if "Conferma la parte colorata" in self.fai(lambda: self.tasto("Tab"), r"\w", "the next control").string:
+            if not self.fai(lambda: self.tasto("Tab"), fermate, "the next control").group(0).startswith("casella"):
                 break
+        else:
+            raise Fallito("Tab never left the figure for «Conferma la parte colorata»")
         self.fai(lambda: self.tasto("space"), r"scrivi il numeratore e premi Invio", "the numerator's box")
         self.fai(lambda: (self.scrivi(str(n)), self.tasto("Return")), r"scrivi il denominatore e premi Invio",
                  "the denominator's box")
