@@ -24,10 +24,11 @@ esito=0
 # it. The program itself still runs end to end (e2e_programma). So are the
 # Windows tests (label windows): they cross-build and run the Windows
 # program under Wine, which no sanitizer of this build reaches. So is the run
-# by ear (label orca): with a screen reader Qt 6.4 hands each key to it and
-# waits 100 ms for its answer, which a sanitized program routinely misses;
-# the key then comes late, or is lost, and the run fails for Qt's timing
-# rather than for anything the sanitizers look for.
+# by ear (label orca): it plays every screen under the sanitizers, but with a
+# screen reader Qt 6.4 keeps a copy of each key until the reader answers, and
+# the copies still waiting when the program ends are never freed (a leak in
+# libQt6Gui's accessibility bridge, under its key handling, whose frames have
+# no names to suppress it by without hiding the program's own key handling).
 bash tools/senza-avanzi.sh ctest --preset asan -E '^(e2e_pacchetto|packaging_deb)$' -LE 'windows|orca' "$@" 2>&1 | tee "$registro" || esito=$?
 # A report that did not end its process with a failure (a child process, a
 # test that caught the abort) still fails the run.
