@@ -22,9 +22,13 @@ void AnelloFuoco::Disegna(QPainter &p, const QRect &r, const QColor &sfondo, con
     if (colori.UnSoloColore()) {
         anello(r, qMax(SpessoreMinimo, larghezza), colori.esterno);
     } else {
-        const int s = qMax(SpessoreMinimo, larghezza / 2);
-        anello(r, s, colori.esterno);
-        anello(r.adjusted(s, s, -s, -s), s, colori.interno);
+        // The outer ring a pixel wider than half: where the control's own
+        // edge already has that colour in places (a style's light top
+        // line), the ring still adds two pixels against the ground.
+        const int fuori = qMax(SpessoreMinimo, larghezza / 2 + 1);
+        const int dentro = qMax(SpessoreMinimo, larghezza / 2);
+        anello(r, fuori, colori.esterno);
+        anello(r.adjusted(fuori, fuori, -fuori, -fuori), dentro, colori.interno);
     }
     p.restore();
 }

@@ -17,8 +17,9 @@ public:
 
     // The frame inside "r", "larghezza" designed pixels wide: one ring where
     // one colour stands out from both "sfondo" and "controllo"; else two,
-    // each half as wide (never below SpessoreMinimo), the outer one beside
-    // "sfondo" and the inner one beside "controllo".
+    // the outer one beside "sfondo", half as wide and a pixel more, the
+    // inner one beside "controllo", half as wide (neither below
+    // SpessoreMinimo).
     static void Disegna(QPainter &p, const QRect &r, const QColor &sfondo, const QColor &controllo,
                         int larghezza = 2 * SpessoreMinimo);
 

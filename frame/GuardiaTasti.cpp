@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QWindow>
 
 namespace {
 // A press of a key held down longer than this since its last press is a new
@@ -47,8 +48,35 @@ void GuardiaTasti::Installa()
     // is the key let go, even one that Qt drops for a window under a modal
     // box: the guard hears them all, or Enter that opened the box would stay
     // down for it and hold back the Enter that answers the box.
-    if (senzaRilasci)
+    if (senzaRilasci) {
         qApp->installNativeEventFilter(g);
+        // A release that comes while the window manager moves the focus
+        // from a closing window to a new one reaches no window of ours at
+        // all: Enter that left the title would stay down for the menu, and
+        // the next Enter would be taken for its repeat. Whenever one of our
+        // windows gets the keyboard, the server says which keys are down.
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, g, [g](QWindow *finestra) {
+            if (finestra)
+                g->RiallineaColServer();
+        });
+    }
+}
+
+void GuardiaTasti::RiallineaColServer()
+{
+    unsigned char mappa[32];
+    if (!RipetizioneX11::TastiGiu(mappa))
+        return;
+    for (auto it = m_tasti.begin(); it != m_tasti.end(); ++it) {
+        const quint64 chiave = it.key();
+        if (!(chiave >> 32) || !it->giu)
+            continue;
+        const quint32 codice = quint32(chiave) & 0xff;
+        if (!(mappa[codice / 8] & (1u << (codice % 8)))) {
+            it->giu = false;
+            it->bloccato = false;
+        }
+    }
 }
 
 bool GuardiaTasti::nativeEventFilter(const QByteArray &tipo, void *messaggio, qintptr *)

@@ -46,6 +46,8 @@ private:
     static GuardiaTasti *Istanza();
     bool Premuto(QObject *finestra, QKeyEvent *e);
     bool Rilasciato(QKeyEvent *e);
+    // The keys the server has up again are up here too, blocked or not.
+    void RiallineaColServer();
 
     struct Stato
     {

@@ -7,11 +7,20 @@
 #include <X11/XKBlib.h>
 #endif
 
+#ifdef SPARTELLE_XKB
+namespace {
+Display *Schermo()
+{
+    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->display() : nullptr;
+}
+}
+#endif
+
 bool RipetizioneX11::SenzaRilasci()
 {
 #ifdef SPARTELLE_XKB
-    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    Display *schermo = x11 ? x11->display() : nullptr;
+    Display *schermo = Schermo();
     if (!schermo)
         return false;
     // The setting is the server's for this client alone: other programs on
@@ -20,6 +29,23 @@ bool RipetizioneX11::SenzaRilasci()
     const Bool fatto = XkbSetDetectableAutoRepeat(schermo, True, &ottenuto);
     return fatto && ottenuto;
 #else
+    return false;
+#endif
+}
+
+bool RipetizioneX11::TastiGiu(unsigned char (&mappa)[32])
+{
+#ifdef SPARTELLE_XKB
+    Display *schermo = Schermo();
+    if (!schermo)
+        return false;
+    char stato[32] = {};
+    XQueryKeymap(schermo, stato);
+    for (int i = 0; i < 32; ++i)
+        mappa[i] = static_cast<unsigned char>(stato[i]);
+    return true;
+#else
+    (void)mappa;
     return false;
 #endif
 }

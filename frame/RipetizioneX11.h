@@ -7,4 +7,8 @@ namespace RipetizioneX11 {
 // True when the server does so from now on; false on any other platform,
 // or where the server cannot.
 bool SenzaRilasci();
+// The keys the X server has down at this moment, a bit for each key code
+// (the code Qt gives as a key event's native scan code), as XQueryKeymap
+// gives them. False on any other platform.
+bool TastiGiu(unsigned char (&mappa)[32]);
 }

@@ -65,9 +65,11 @@ dispositivi_dopo="$(dispositivi)"
 
 avanzi=0
 if [ -n "$sid" ]; then
-  vivi="$(ps -e -o pid=,sid=,etimes=,args= | awk -v s="$sid" '$2 == s' | cut -c1-200)"
+  # A zombie is no process left running: it is gone but for its parent's
+  # reaping it, which init does for an orphan a moment later.
+  vivi="$(ps -e -o pid=,sid=,stat=,etimes=,args= | awk -v s="$sid" '$2 == s && $3 !~ /^Z/' | cut -c1-200)"
   if [ -n "$vivi" ]; then
-    echo "senza-avanzi: the run left processes running (pid, session, seconds, command); now stopped:" >&2
+    echo "senza-avanzi: the run left processes running (pid, session, state, seconds, command); now stopped:" >&2
     sed 's/^/  /' <<<"$vivi" >&2
     kill -KILL -- "-$sid" 2>/dev/null
     awk '{print $1}' <<<"$vivi" | xargs -r kill -KILL 2>/dev/null

@@ -514,13 +514,8 @@ struct RegoleForm4 : Regole
         const bool stessaDomanda = prima.Testo(g->Label3) == dopo.Testo(g->Label3)
                                    && prima.Sfondo(f->centralWidget()) == dopo.Sfondo(f->centralWidget());
         int cambiate = 0;
-        // The space bar colours the cell that has the keyboard, as a click does.
-        bool conTastiera = false;
         for (CellaForm4 *c : g->Label4)
-            if (prima.Sfondo(c) != dopo.Sfondo(c)) {
-                ++cambiate;
-                conTastiera = conTastiera || prima.HaFuoco(c) || dopo.HaFuoco(c);
-            }
+            cambiate += prima.Sfondo(c) != dopo.Sfondo(c);
         const bool clic = e.tipo == T::Clic || e.tipo == T::ClicDoppio || e.tipo == T::ClicVuoto
                           || e.tipo == T::ClicUtile;
 
@@ -536,13 +531,17 @@ struct RegoleForm4 : Regole
         } else {
             if (!stessaDomanda)
                 return QStringLiteral("the question changed without a right answer");
-            if (cambiate > 1 || (cambiate == 1 && !clic && !conTastiera))
+            // A click changes one cell at most; from the keyboard each space
+            // bar may colour or clear the cell with the focus, or press the
+            // button instead.
+            const int limite = clic ? 1 : e.risposte;
+            if (cambiate > limite)
                 return QStringLiteral("%1 cells changed on one %2")
                     .arg(cambiate)
-                    .arg(clic ? "click" : "event that is no click");
-            if (std::abs(colorati - colori) > 1)
+                    .arg(clic ? QStringLiteral("click") : QStringLiteral("event of %1 blanks").arg(e.risposte));
+            if (std::abs(colorati - colori) > qMax(1, limite))
                 return QStringLiteral("Colorati went from %1 to %2").arg(colori).arg(colorati);
-            if (esito == Esito::Errata && (dop != prim || cambiate))
+            if (esito == Esito::Errata && (dop != prim || cambiate > (clic ? 0 : e.risposte - 1)))
                 return QStringLiteral("a wrong answer changed the question's state or cells");
             const bool conferma = (prim == Stato::Colorazione && dop == Stato::Numeratore)
                                   || (prim == Stato::Denominatore && dop == Stato::Entrambe);

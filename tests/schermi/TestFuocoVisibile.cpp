@@ -66,25 +66,38 @@ QImage FotoFerma(QWidget *finestra)
 
 QRect InFinestra(const QWidget *w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
 
-// The longest run of pixels along "punti" that changed from "senza" to
-// "con" and, in "con", stand out by 3:1 from what "riferimento" gives.
-template <class F> int Corsa(const QImage &senza, const QImage &con, const QList<QPoint> &punti, F riferimento)
+// The longest run of pixels along "punti" that in "con" stand out by 3:1
+// from what "riferimento" gives, and of which at least one changed from
+// "senza" (a run of the control's own, there without the focus, is no
+// frame); with "tuttiCambiati" every pixel of the run must have changed.
+template <class F>
+int Corsa(const QImage &senza, const QImage &con, const QList<QPoint> &punti, F riferimento, bool tuttiCambiati)
 {
     int meglio = 0, corsa = 0;
+    bool cambiata = false;
     for (const QPoint &p : punti) {
-        const QColor c = con.pixelColor(p);
-        const bool buono = con.pixel(p) != senza.pixel(p)
-                           && ColoriFuoco::Contrasto(c, riferimento(p)) >= ColoriFuoco::ContrastoMinimo;
-        corsa = buono ? corsa + 1 : 0;
-        meglio = qMax(meglio, corsa);
+        const bool cambiato = con.pixel(p) != senza.pixel(p);
+        const bool buono = (cambiato || !tuttiCambiati)
+                           && ColoriFuoco::Contrasto(con.pixelColor(p), riferimento(p)) >= ColoriFuoco::ContrastoMinimo;
+        if (!buono) {
+            corsa = 0;
+            cambiata = false;
+            continue;
+        }
+        ++corsa;
+        cambiata = cambiata || cambiato;
+        if (cambiata)
+            meglio = qMax(meglio, corsa);
     }
     return meglio;
 }
 
 // What is wrong with the focus frame of the control lying at "r" in the two
 // pictures, on its four sides: across the middle of each, from the edge
-// inwards, two pixels in a row must stand out from the control as it was,
-// and two from each colour of the ground.
+// inwards, two pixels in a row must have changed to stand out from the
+// control as it was there, and two in a row, among them some that changed,
+// must stand out from each colour of the ground (a style's light edge may
+// already have the frame's colour in one row).
 QStringList Difetti(const QImage &senza, const QImage &con, const QRect &r, const QList<QColor> &terreni)
 {
     QStringList difetti;
@@ -104,11 +117,13 @@ QStringList Difetti(const QImage &senza, const QImage &con, const QRect &r, cons
         QList<QPoint> punti;
         for (int k = 0; k < fondo; ++k)
             punti << l.inizio + k * l.passo;
-        const int controllo = Corsa(senza, con, punti, [&](const QPoint &p) { return senza.pixelColor(p); });
+        const int controllo = Corsa(
+            senza, con, punti, [&](const QPoint &p) { return senza.pixelColor(p); }, true);
         if (controllo < 2)
             difetti << QStringLiteral("%1: %2 px against the control").arg(QLatin1String(l.lato)).arg(controllo);
         for (const QColor &t : terreni) {
-            const int terreno = Corsa(senza, con, punti, [&](const QPoint &) { return t; });
+            const int terreno = Corsa(
+                senza, con, punti, [&](const QPoint &) { return t; }, false);
             if (terreno < 2)
                 difetti << QStringLiteral("%1: %2 px against %3").arg(QLatin1String(l.lato)).arg(terreno).arg(t.name());
         }
@@ -220,21 +235,31 @@ void TestFuocoVisibile::celle()
 void TestFuocoVisibile::menu()
 {
     // The title's and the menu's buttons, on each colour those screens draw.
-    m_banco->navigatore.VaiAlMenu(nullptr);
+    QWidget *titolo = m_banco->navigatore.Avvia();
+    QVERIFY(titolo && QTest::qWaitForWindowActive(titolo));
+    QStringList difetti;
+    const auto pulsanti = [](QWidget *schermo) {
+        QList<QWidget *> trovati;
+        for (QWidget *w : schermo->findChildren<QWidget *>())
+            if (w->focusPolicy() & Qt::TabFocus)
+                trovati << w;
+        return trovati;
+    };
+    const auto prova = [&](QWidget *schermo, const QList<QWidget *> &controlli) {
+        for (int n = 1; n <= 14; ++n) {
+            ColoraSfondo(schermo, Palette16(n));
+            for (QWidget *w : controlli)
+                for (const QString &d : Verifica(w, {Palette16(n)}))
+                    difetti << QStringLiteral("colour %1: ").arg(n) + d;
+        }
+    };
+    QCOMPARE(pulsanti(titolo).size(), 1);
+    prova(titolo, pulsanti(titolo));
+    m_banco->navigatore.VaiAlMenu(titolo);
     QWidget *menu = m_banco->navigatore.SchermoAperto();
     QVERIFY(menu && QTest::qWaitForWindowActive(menu));
-    QList<QWidget *> pulsanti;
-    for (QWidget *w : menu->findChildren<QWidget *>())
-        if (w->focusPolicy() & Qt::TabFocus)
-            pulsanti << w;
-    QCOMPARE(pulsanti.size(), 6);
-    QStringList difetti;
-    for (int n = 1; n <= 14; ++n) {
-        ColoraSfondo(menu, Palette16(n));
-        for (QWidget *w : pulsanti)
-            for (const QString &d : Verifica(w, {Palette16(n)}))
-                difetti << QStringLiteral("colour %1: ").arg(n) + d;
-    }
+    QCOMPARE(pulsanti(menu).size(), 6);
+    prova(menu, pulsanti(menu));
     QVERIFY2(difetti.isEmpty(), qPrintable(difetti.join(QLatin1Char('\n'))));
 }
 
