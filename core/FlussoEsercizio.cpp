@@ -1,5 +1,6 @@
 #include "core/FlussoEsercizio.h"
 
+#include "core/Annunci.h"
 #include "core/Dialoghi.h"
 #include "core/Punteggio.h"
 #include "core/Suoni.h"
@@ -26,6 +27,8 @@ void FlussoEsercizio::Entra()
     emit ScriviEsatti(Punteggio::TestoAzzerato());
     emit ScriviErrati(Punteggio::TestoAzzerato());
     m_vista.NuovaDomanda(VistaEsercizio::Occasione::Entrata);
+    if (!m_abbandonato)
+        emit Annuncia(m_vista.Presentazione());
 }
 
 void FlussoEsercizio::SequenzaEsatta()
@@ -37,6 +40,8 @@ void FlussoEsercizio::SequenzaEsatta()
     // The sound's draw comes after the count and before the next question's.
     m_ambiente.suoni.SuonoEsatto();
     m_vista.NuovaDomanda(VistaEsercizio::Occasione::DopoEsatta);
+    if (!m_abbandonato)
+        emit Annuncia(Annunci::Esatta(punteggio.ContaEsatti(), m_vista.DomandaParlata()));
 }
 
 void FlussoEsercizio::SequenzaErrata()
@@ -47,6 +52,7 @@ void FlussoEsercizio::SequenzaErrata()
     // Here the sound comes before the caption.
     m_ambiente.suoni.SuonoErrato();
     emit ScriviErrati(Punteggio::TestoDopoRisposta(punteggio.ContaErrati()));
+    emit Annuncia(Annunci::Errata(punteggio.ContaErrati()));
 }
 
 void FlussoEsercizio::Concludi(bool esatta)
@@ -75,6 +81,7 @@ void FlussoEsercizio::AzzeraConteggio()
     emit ScriviEsatti(Punteggio::TestoAzzerato());
     emit ScriviErrati(Punteggio::TestoAzzerato());
     m_ambiente.punteggio.Azzera();
+    emit Annuncia(Annunci::Azzerato());
 }
 
 void FlussoEsercizio::MostraInformazioni() { m_ambiente.dialoghi.Informa(TestoInformazioni()); }

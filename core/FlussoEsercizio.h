@@ -65,6 +65,11 @@ signals:
     void ScriviErrati(const QString &testo);
     // Show the menu and close this screen.
     void TornaAlMenu();
+    // One sentence for a child who listens, saying what has just changed
+    // on the screen: the question on entry, the outcome of an answer and
+    // its count (with the next question after a right one), the reset.
+    // Each comes after everything it speaks of is on show.
+    void Annuncia(const QString &testo);
 
 private:
     Ambiente &m_ambiente;

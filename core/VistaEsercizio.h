@@ -24,4 +24,12 @@ public:
     // A new question: the first of a visit, or the one that follows a right
     // answer.
     virtual void NuovaDomanda(Occasione occasione) = 0;
+
+    // The question on show as it is told to a child who listens, with what
+    // to do: «tre quinti: scrivi il numeratore e premi Invio». It never
+    // tells the answer (nor, for a picture, what the picture is).
+    virtual QString DomandaParlata() const = 0;
+    // What is told on entry: the question, unless the screen says more
+    // about itself.
+    virtual QString Presentazione() const { return DomandaParlata(); }
 };

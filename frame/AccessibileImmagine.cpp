@@ -1,5 +1,8 @@
 #include "frame/AccessibileImmagine.h"
 
+#include "frame/AccessibileAnnuncio.h"
+#include "frame/Annunciatore.h"
+
 #include <QWidget>
 
 namespace {
@@ -7,6 +10,8 @@ QAccessibleInterface *Fabbrica(const QString &classe, QObject *oggetto)
 {
     if (classe == QLatin1String("RiquadroImmagine") && oggetto && oggetto->isWidgetType())
         return new AccessibileImmagine(static_cast<QWidget *>(oggetto));
+    if (classe == QLatin1String("Annunciatore") && oggetto && oggetto->isWidgetType())
+        return new AccessibileAnnuncio(static_cast<Annunciatore *>(oggetto));
     return nullptr;
 }
 }

@@ -9,7 +9,8 @@ class AccessibileImmagine : public QAccessibleWidget
 public:
     explicit AccessibileImmagine(QWidget *riquadro);
 
-    // Makes picture boxes known to Qt's accessibility; once is enough, and
-    // calling it again does nothing.
+    // Makes the frame's own kinds of widget known to Qt's accessibility
+    // (picture boxes, and the Annunciatore's notifications); once is
+    // enough, and calling it again does nothing.
     static void Registra();
 };

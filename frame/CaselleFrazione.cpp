@@ -1,5 +1,6 @@
 #include "frame/CaselleFrazione.h"
 
+#include "core/Annunci.h"
 #include "core/LeggiNumero.h"
 #include "core/Twips.h"
 #include "frame/CasellaRisposta.h"
@@ -49,8 +50,15 @@ void CaselleFrazione::Segui(RispostaFrazione &risposta)
     risposta.Osserva([this](RispostaFrazione::Passo passo) { Applica(passo); });
 }
 
+void CaselleFrazione::Descrivi(std::function<QString()> domanda) { m_domanda = std::move(domanda); }
+
 void CaselleFrazione::Applica(RispostaFrazione::Passo passo)
 {
+    if (m_domanda) {
+        const QString domanda = m_domanda();
+        Text1->setAccessibleDescription(Annunci::ScriviNumeratore(domanda));
+        Text2->setAccessibleDescription(Annunci::ScriviDenominatore(domanda));
+    }
     // The numerator's box first: closing a box that has the focus moves the
     // focus on, and the box opened last takes it back.
     if (passo == RispostaFrazione::Passo::Svuota) {

@@ -3,6 +3,7 @@
 #include "core/RispostaFrazione.h"
 
 #include <QObject>
+#include <functional>
 
 class CasellaRisposta;
 class Linea;
@@ -24,6 +25,10 @@ public:
     // The answer the boxes follow from now on; it must outlive them or be
     // followed by no box once it is gone.
     void Segui(RispostaFrazione &risposta);
+    // The question in words («tre quinti»), asked whenever the boxes change
+    // and before either takes the focus: each box's description tells it,
+    // with what to type there, so a screen reader reads it with the focus.
+    void Descrivi(std::function<QString()> domanda);
 
     CasellaRisposta *const Text1;
     CasellaRisposta *const Text2;
@@ -37,4 +42,5 @@ private:
     void Applica(RispostaFrazione::Passo passo);
 
     RispostaFrazione *m_risposta = nullptr;
+    std::function<QString()> m_domanda;
 };

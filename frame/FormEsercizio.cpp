@@ -3,6 +3,7 @@
 #include "core/Dialoghi.h"
 #include "core/PaletteSfondi.h"
 #include "core/Twips.h"
+#include "frame/Annunciatore.h"
 #include "frame/BarraMenu.h"
 #include "frame/ColoraSfondo.h"
 #include "frame/GuardiaDoppioClic.h"
@@ -75,6 +76,7 @@ FormEsercizio::FormEsercizio(Ambiente &ambiente, Entrata entrata, QWidget *paren
                        m_area);
     EtichettaErrati = Etichetta(QString(), QStringLiteral("EtichettaErrati"), Twips::Rett(7650, 1815, 855, 615), 18,
                                 m_area);
+    EtichettaAnnunci = new Annunciatore(m_area);
 
     // A screen reader reads the captions as they stand (the counts included)
     // and these names for what has no text of its own.
@@ -92,6 +94,7 @@ FormEsercizio::FormEsercizio(Ambiente &ambiente, Entrata entrata, QWidget *paren
     connect(&m_flusso, &FlussoEsercizio::ScriviEsatti, EtichettaEsatti, &QLabel::setText);
     connect(&m_flusso, &FlussoEsercizio::ScriviErrati, EtichettaErrati, &QLabel::setText);
     connect(&m_flusso, &FlussoEsercizio::TornaAlMenu, this, &FormEsercizio::Finito);
+    connect(&m_flusso, &FlussoEsercizio::Annuncia, EtichettaAnnunci, &Annunciatore::Annuncia);
 }
 
 bool FormEsercizio::eventFilter(QObject *oggetto, QEvent *evento)

@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 
+class Annunciatore;
 class QAction;
 class QLabel;
 
@@ -48,6 +49,8 @@ public:
     QAction *MenuAzzera = nullptr;
     QAction *MenuInformazioni = nullptr;
     QAction *mnuesci = nullptr; // "Esci", back to the menu
+    // What the flow tells a child who listens, spoken by the screen reader.
+    Annunciatore *EtichettaAnnunci = nullptr;
 
 signals:
     // The screen is done: "Esci" was answered Yes, or the screen cannot go
@@ -61,6 +64,8 @@ protected:
     std::optional<QString> Preparazione() override { return std::nullopt; }
     // A new question on this screen: on entry, and after every right answer.
     virtual void NuovaDomanda() = 0;
+    // The question on show, told in words, with what to do.
+    QString DomandaParlata() const override = 0;
 
     // The background of the screen's area (the menu bar keeps its own).
     void ImpostaSfondo(const QColor &colore);

@@ -125,7 +125,13 @@ bool GuardiaTasti::Premuto(QObject *finestra, QKeyEvent *e)
     Stato &s = m_tasti[Chiave(e)];
     const quint64 t = e->timestamp();
     bool ripetizione = e->isAutoRepeat();
-    if (s.giu && !ripetizione)
+    // A key with no timestamp is one Qt held back for a screen reader and
+    // hands on as a copy, without the key's time or scan code; its release
+    // is lost when the window it was meant for has gone meanwhile (a message
+    // box answered by that very press). Such a press is a repeat only when
+    // Qt says so: a stale "down" would make the child's next press of the
+    // key a repeat, and it would do nothing.
+    if (s.giu && !ripetizione && t != 0)
         ripetizione = t >= s.ultimaPressione && t - s.ultimaPressione <= AttesaMassimaRipetizione;
     // Where the server puts a release before each repeat, the two carry one
     // timestamp: that release was no release, and the key stays as it was.

@@ -17,9 +17,11 @@ pacchetti=(
 )
 
 # Only the tests need these: a display and a desktop of their own, a sound
-# server, the screen-reader bus, the package and licence checks, clang.
+# server, the screen-reader bus and the screen reader, the package and
+# licence checks, clang.
 pacchetti_test=(
   xvfb xauth x11-utils xdotool imagemagick openbox
+  orca speech-dispatcher  # the screen reader, and the speech server it writes to a file through
   dbus at-spi2-core python3 python3-pyatspi python3-numpy
   pulseaudio pulseaudio-utils libpulse-dev
   pipewire pipewire-pulse wireplumber

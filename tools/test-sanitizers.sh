@@ -23,8 +23,13 @@ esito=0
 # sanitizers and all, and judge it as one to pass on (lintian) or install
 # it. The program itself still runs end to end (e2e_programma). So are the
 # Windows tests (label windows): they cross-build and run the Windows
-# program under Wine, which no sanitizer of this build reaches.
-bash tools/senza-avanzi.sh ctest --preset asan -E '^(e2e_pacchetto|packaging_deb)$' -LE windows "$@" 2>&1 | tee "$registro" || esito=$?
+# program under Wine, which no sanitizer of this build reaches. So is the run
+# by ear (label orca): it plays every screen under the sanitizers, but with a
+# screen reader Qt 6.4 keeps a copy of each key until the reader answers, and
+# the copies still waiting when the program ends are never freed (a leak in
+# libQt6Gui's accessibility bridge, under its key handling, whose frames have
+# no names to suppress it by without hiding the program's own key handling).
+bash tools/senza-avanzi.sh ctest --preset asan -E '^(e2e_pacchetto|packaging_deb)$' -LE 'windows|orca' "$@" 2>&1 | tee "$registro" || esito=$?
 # A report that did not end its process with a failure (a child process, a
 # test that caught the abort) still fails the run.
 if grep -qE 'ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:|SUMMARY: UndefinedBehaviorSanitizer' \

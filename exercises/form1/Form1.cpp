@@ -37,6 +37,16 @@ Form1::Form1(Ambiente &ambiente, QWidget *parent)
     setAccessibleName(QStringLiteral("Le spartelle: scopri se l'unità è divisa in parti uguali"));
     Label3->setAccessibleDescription(QStringLiteral("domanda"));
     Image1->setAccessibleName(QStringLiteral("disegno"));
+    Command1->setAccessibleDescription(Label3->text());
+    Command2->setAccessibleDescription(Label3->text());
+}
+
+QString Form1::DomandaParlata() const { return QStringLiteral("guarda il disegno e scegli sì o no"); }
+
+QString Form1::Presentazione() const
+{
+    return QStringLiteral("Scopri se l'unità è divisa in parti uguali: un esercizio con i disegni. Guarda il disegno "
+                          "e scegli sì o no.");
 }
 
 void Form1::NuovaDomanda()

@@ -24,6 +24,10 @@ public:
 
 protected:
     void NuovaDomanda() override;
+    // The picture cannot be told without telling the answer: the words say
+    // only what to do with it.
+    QString DomandaParlata() const override;
+    QString Presentazione() const override;
 
 private:
     void Rispondi(bool si);

@@ -1,5 +1,6 @@
 #include "exercises/form2/Form2.h"
 
+#include "core/Annunci.h"
 #include "core/Twips.h"
 #include "frame/CasellaRisposta.h"
 #include "frame/CaselleFrazione.h"
@@ -20,12 +21,21 @@ Form2::Form2(Ambiente &ambiente, QWidget *parent)
     Text1 = m_caselle->Text1;
     Line1 = m_caselle->Line1;
     Text2 = m_caselle->Text2;
+    m_caselle->Descrivi([] { return QStringLiteral("guarda il disegno"); });
     m_caselle->Segui(m_domanda.Risposta());
     connect(m_caselle, &CaselleFrazione::Risposta, this,
             [this](RispostaFrazione::Esito esito) { Flusso().Concludi(esito); });
 
     setAccessibleName(QStringLiteral("Le spartelle: osserva il disegno e scrivi la frazione"));
     Image1->setAccessibleName(QStringLiteral("disegno"));
+}
+
+QString Form2::DomandaParlata() const { return Annunci::ScriviNumeratore(QStringLiteral("guarda il disegno")); }
+
+QString Form2::Presentazione() const
+{
+    return QStringLiteral("Osserva il disegno e scrivi la frazione: un esercizio con i disegni. Guarda il disegno, "
+                          "scrivi il numeratore e premi Invio.");
 }
 
 std::optional<QString> Form2::Preparazione()

@@ -27,6 +27,10 @@ public:
 protected:
     std::optional<QString> Preparazione() override;
     void NuovaDomanda() override;
+    // The drawing cannot be told without telling the answer: the words say
+    // only what to do with it.
+    QString DomandaParlata() const override;
+    QString Presentazione() const override;
 
 private:
     DomandaForm2 m_domanda;

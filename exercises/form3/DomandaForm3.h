@@ -15,13 +15,16 @@ class FonteCasuale;
 class DomandaForm3
 {
 public:
-    // Empties the answer and asks its numerator, then draws, from the one
-    // source and in this order, the background of the screen, the
-    // denominator (1 to 20) and the numerator (1 to the denominator).
+    // Draws, from the one source and in this order, the background of the
+    // screen, the denominator (1 to 20) and the numerator (1 to the
+    // denominator); then empties the answer and asks its numerator, so that
+    // the boxes already speak of the new fraction when one takes the focus.
     void NuovaDomanda(FonteCasuale &caso);
 
     // «tre   quarti», the numerator 1 as «uno»: «uno   quarto».
     QString Nome() const;
+    // The name as it is spoken: «tre quarti», «uno quarto».
+    QString Parlata() const;
 
     // The fraction typed for the name, numerator first.
     RispostaFrazione &Risposta() { return m_risposta; }

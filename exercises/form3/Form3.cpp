@@ -1,5 +1,6 @@
 #include "exercises/form3/Form3.h"
 
+#include "core/Annunci.h"
 #include "core/Twips.h"
 #include "exercises/form3/EtichettaNome.h"
 #include "frame/CasellaRisposta.h"
@@ -17,6 +18,7 @@ Form3::Form3(Ambiente &ambiente, QWidget *parent)
     Text1 = m_caselle->Text1;
     Text2 = m_caselle->Text2;
     Line1 = m_caselle->Line1;
+    m_caselle->Descrivi([this] { return m_domanda.Parlata(); });
     m_caselle->Segui(m_domanda.Risposta());
     connect(m_caselle, &CaselleFrazione::Risposta, this,
             [this](RispostaFrazione::Esito esito) { Flusso().Concludi(esito); });
@@ -31,3 +33,5 @@ void Form3::NuovaDomanda()
     ImpostaSfondo(m_domanda.Sfondo);
     Label3->ImpostaNome(m_domanda.Nome());
 }
+
+QString Form3::DomandaParlata() const { return Annunci::ScriviNumeratore(m_domanda.Parlata()); }

@@ -26,6 +26,7 @@ public:
 
 protected:
     void NuovaDomanda() override;
+    QString DomandaParlata() const override;
 
 private:
     DomandaForm3 m_domanda;

@@ -1,5 +1,6 @@
 #include "exercises/form4/DomandaForm4.h"
 
+#include "core/Annunci.h"
 #include "core/FonteCasuale.h"
 #include "core/PaletteSfondi.h"
 #include "wording/NomeFrazione.h"
@@ -16,6 +17,8 @@ void DomandaForm4::NuovaDomanda(FonteCasuale &caso)
 }
 
 QString DomandaForm4::Nome() const { return QString::fromStdString(NomeFrazione(Numeratore, Denominatore, true)); }
+
+QString DomandaForm4::Parlata() const { return Annunci::Frazione(Numeratore, Denominatore, true); }
 
 bool DomandaForm4::Clic(int indice, FonteCasuale &caso)
 {

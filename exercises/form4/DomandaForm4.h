@@ -31,6 +31,8 @@ public:
 
     // «tre   quinti», the numerator 1 as «un»: «un  mezzo».
     QString Nome() const;
+    // The name as it is spoken: «tre quinti», «un mezzo».
+    QString Parlata() const;
 
     // A click on cell "indice": a white cell takes a Palette16 colour from 1
     // to 6, drawn anew, and a coloured one turns white again. Only the cells

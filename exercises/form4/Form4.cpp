@@ -54,6 +54,7 @@ Form4::Form4(Ambiente &ambiente, QWidget *parent)
     setTabOrder(Text2, Command1);
 
     connect(Command1, &QPushButton::clicked, this, &Form4::Conferma);
+    m_caselle->Descrivi([this] { return m_domanda.Parlata(); });
     m_caselle->Segui(m_domanda.Risposta());
     connect(m_caselle, &CaselleFrazione::Risposta, this,
             [this](RispostaFrazione::Esito esito) { Flusso().Concludi(esito); });
@@ -151,8 +152,17 @@ void Form4::NuovaDomanda()
     Cornice(m_domanda.Denominatore)->show();
     Label3->setText(Label3->text() + nome.right(1));
 
-    // With both boxes closed the button is all that is left to press.
+    // With both boxes closed the button is all that is left to press; it
+    // tells the question before it takes the focus.
+    Command1->setAccessibleDescription(
+        QStringLiteral("%1: controlla quante caselle hai colorato").arg(m_domanda.Parlata()));
     Command1->setFocus();
+}
+
+QString Form4::DomandaParlata() const
+{
+    return QStringLiteral("%1: colora la parte della figura e premi Conferma la parte colorata")
+        .arg(m_domanda.Parlata());
 }
 
 void Form4::ClicCella(int indice)

@@ -39,6 +39,7 @@ public:
 
 protected:
     void NuovaDomanda() override;
+    QString DomandaParlata() const override;
 
 private:
     void ClicCella(int indice);

@@ -1,5 +1,6 @@
 #include "exercises/form5/DomandaForm5.h"
 
+#include "core/Annunci.h"
 #include "core/FonteCasuale.h"
 
 void DomandaForm5::NuovaDomanda(FonteCasuale &caso)
@@ -16,3 +17,5 @@ QString DomandaForm5::Testo() const
 }
 
 double DomandaForm5::Atteso() const { return static_cast<double>(Intero) / Denominatore * Numeratore; }
+
+QString DomandaForm5::Parlata() const { return Annunci::FrazioneDi(Numeratore, Denominatore, Intero); }

@@ -18,6 +18,8 @@ public:
 
     // «3/5 di 40 = »
     QString Testo() const;
+    // The question as it is spoken: «tre quinti di quaranta».
+    QString Parlata() const;
     // Intero / Denominatore * Numeratore, in double precision.
     double Atteso() const;
     bool Verifica(double letto) const { return letto == Atteso(); }

@@ -1,5 +1,6 @@
 #include "exercises/form5/Form5.h"
 
+#include "core/Annunci.h"
 #include "core/FonteCasuale.h"
 #include "core/LeggiNumero.h"
 #include "core/Twips.h"
@@ -29,6 +30,8 @@ Form5::Form5(Ambiente &ambiente, QWidget *parent)
     Text1->setAccessibleDescription(QStringLiteral("scrivi il risultato e premi Invio"));
 }
 
+QString Form5::DomandaParlata() const { return Annunci::ScriviRisultato(m_domanda.Parlata()); }
+
 void Form5::NuovaDomanda()
 {
     // Every question starts from a new seed, before the box is emptied and
@@ -36,6 +39,10 @@ void Form5::NuovaDomanda()
     Amb().caso.SeminaDallOrologio();
     Text1->Svuota();
     m_domanda.NuovaDomanda(Amb().caso);
+    // A screen reader reads the question in words: the slash and the sign
+    // of the screen's «3/5 di 40 = » it would read as symbols.
+    Label3->setAccessibleName(m_domanda.Parlata());
+    Text1->setAccessibleDescription(DomandaParlata());
     Label3->setText(m_domanda.Testo());
 }
 

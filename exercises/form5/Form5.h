@@ -21,6 +21,7 @@ public:
 
 protected:
     void NuovaDomanda() override;
+    QString DomandaParlata() const override;
 
 private:
     void Verifica();

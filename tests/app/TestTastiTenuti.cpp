@@ -40,6 +40,9 @@ struct Tasto
 const Tasto Invio{Qt::Key_Return, 36, QStringLiteral("\r"), Qt::NoModifier};
 const Tasto InvioTastierino{Qt::Key_Enter, 104, QStringLiteral("\r"), Qt::KeypadModifier};
 const Tasto Spazio{Qt::Key_Space, 65, QStringLiteral(" "), Qt::NoModifier};
+// Enter as Qt hands it on after holding it back for a screen reader: a copy
+// with neither the key's scan code nor its time.
+const Tasto InvioDelLettore{Qt::Key_Return, 0, QStringLiteral("\r"), Qt::NoModifier};
 
 // The window the keyboard goes to now, as the window system decides it.
 QWindow *FinestraAttiva()
@@ -105,6 +108,7 @@ private slots:
     void dopoIlRilascioConta();
     void pressioniSeparate_data();
     void pressioniSeparate();
+    void invioDelLettore();
 
 private:
     void Modi();
@@ -379,6 +383,24 @@ void TestTastiTenuti::pressioniSeparate()
     Premi(Spazio, t);
     Premi(Spazio, t + 30 + static_cast<unsigned long>(pausa));
     QCOMPARE(f4->EtichettaErrati->text(), QStringLiteral(" 2"));
+}
+
+void TestTastiTenuti::invioDelLettore()
+{
+    // With a screen reader each key comes as Qt's copy, with no time. A
+    // release can be lost (its window went away meanwhile): the next press
+    // of the key is a new press all the same, not a repeat that does nothing.
+    m_banco->navigatore.VaiAlMenu(nullptr);
+    auto *menu = qobject_cast<FormMenu *>(m_banco->navigatore.SchermoAperto());
+    QVERIFY(menu);
+    QVERIFY(QTest::qWaitForWindowActive(menu));
+    QCOMPARE(QApplication::focusWidget(), menu->Command1);
+    m_banco->dialoghi.Rispondi(false);
+    m_banco->dialoghi.Rispondi(false);
+    Manda(QEvent::KeyPress, InvioDelLettore, 0, false);
+    Premi(InvioDelLettore, 0);
+    QCOMPARE(m_banco->dialoghi.Domande.size(), 2);
+    QCOMPARE(m_banco->Terminazioni, 0);
 }
 
 QTEST_MAIN(TestTastiTenuti)

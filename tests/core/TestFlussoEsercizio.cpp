@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QTest>
 
+#include <functional>
+
 Q_DECLARE_METATYPE(RispostaFrazione::Esito)
 
 namespace {
@@ -54,6 +56,8 @@ public:
             m_r.Nota(QStringLiteral("errati «%1»").arg(t));
         });
         QObject::connect(&flusso, &FlussoEsercizio::TornaAlMenu, [this] { m_r.Nota(QStringLiteral("menu")); });
+        QObject::connect(&flusso, &FlussoEsercizio::Annuncia,
+                         [this](const QString &t) { m_r.Nota(QStringLiteral("annuncio «%1»").arg(t)); });
     }
     std::optional<QString> Preparazione() override
     {
@@ -63,12 +67,22 @@ public:
     void NuovaDomanda(Occasione o) override
     {
         m_r.Nota(o == Occasione::Entrata ? QStringLiteral("nuova domanda") : QStringLiteral("domanda seguente"));
+        ++m_domande;
+        if (DuranteLaDomanda)
+            DuranteLaDomanda();
     }
+    // Each question is told by its number.
+    QString DomandaParlata() const override { return QStringLiteral("domanda %1").arg(m_domande); }
+    QString Presentazione() const override { return Benvenuto.isEmpty() ? VistaEsercizio::Presentazione() : Benvenuto; }
 
     bool Pronta = true;
+    QString Benvenuto;
+    // What the screen does while it prepares a question (give up, say).
+    std::function<void()> DuranteLaDomanda;
 
 private:
     Registro &m_r;
+    int m_domande = 0;
 };
 
 // The flow over fakes: a scripted source, the log, scripted message boxes.
@@ -108,6 +122,8 @@ class TestFlussoEsercizio : public QObject
 private slots:
     void entrata();
     void entrataUnaVolta();
+    void presentazione();
+    void rinunciaDuranteLaDomanda();
     void preparazioneFallita();
     void rinuncia();
     void sequenze_data();
@@ -129,7 +145,9 @@ void TestFlussoEsercizio::entrata()
     p.punteggio.AggiungiErrato();
     p.flusso.Entra();
     // Counts to 0 before the preparation; captions "0", Esatti first; then the question.
-    const QStringList atteso = {"preparazione | 0 0", "esatti «0» | 0 0", "errati «0» | 0 0", "nuova domanda | 0 0"};
+    // Last, once it is all on show, the question is told.
+    const QStringList atteso = {"preparazione | 0 0", "esatti «0» | 0 0", "errati «0» | 0 0", "nuova domanda | 0 0",
+                                "annuncio «domanda 1» | 0 0"};
     QCOMPARE(p.registro.righe, atteso);
     QVERIFY(p.flusso.Entrato());
     QVERIFY(!p.flusso.Abbandonato());
@@ -146,6 +164,40 @@ void TestFlussoEsercizio::entrataUnaVolta()
     p.flusso.Entra();
     QCOMPARE(p.registro.righe, QStringList());
     QCOMPARE(p.punteggio.ContaErrati(), std::int16_t(1));
+}
+
+void TestFlussoEsercizio::presentazione()
+{
+    // A screen that says more of itself on entry than its question.
+    Prova p;
+    p.vista.Benvenuto = QStringLiteral("un esercizio con i disegni");
+    p.flusso.Entra();
+    QCOMPARE(p.registro.righe.last(), QStringLiteral("annuncio «un esercizio con i disegni» | 0 0"));
+    // A right answer tells the next question, not the welcome.
+    p.registro.righe.clear();
+    p.caso.AccodaEstrai(4, 1, 1);
+    p.flusso.SequenzaEsatta();
+    QCOMPARE(p.registro.righe.last(), QStringLiteral("annuncio «Giusto! Esatti: 1. Nuova domanda: domanda 2.» | 1 0"));
+}
+
+void TestFlussoEsercizio::rinunciaDuranteLaDomanda()
+{
+    // No picture shows, on entry or for the question after a right answer:
+    // the screen gives up, and nothing speaks of a question that is not there.
+    for (const bool allEntrata : {true, false}) {
+        Prova p;
+        if (allEntrata)
+            p.vista.DuranteLaDomanda = [&p] { p.flusso.Rinuncia(QStringLiteral("mancano i disegni")); };
+        p.flusso.Entra();
+        if (!allEntrata) {
+            p.vista.DuranteLaDomanda = [&p] { p.flusso.Rinuncia(QStringLiteral("mancano i disegni")); };
+            p.caso.AccodaEstrai(4, 1, 1);
+            p.flusso.SequenzaEsatta();
+        }
+        QVERIFY(p.flusso.Abbandonato());
+        QCOMPARE(p.registro.righe.last(), QStringLiteral("menu | %1 0").arg(allEntrata ? 0 : 1));
+        QCOMPARE(p.registro.righe.filter(QStringLiteral("annuncio")).size(), allEntrata ? 0 : 1);
+    }
 }
 
 void TestFlussoEsercizio::preparazioneFallita()
@@ -190,23 +242,29 @@ void TestFlussoEsercizio::sequenze_data()
     // Right: face, count, caption, sound (its draw after the count), new question.
     QTest::newRow("right") << "E"
                            << QStringList{"faccia ride | 0 0", "esatti « 1» | 1 0", "suono si3.wav [« 1» «0»] | 1 0",
-                                          "domanda seguente | 1 0"};
+                                          "domanda seguente | 1 0",
+                                          "annuncio «Giusto! Esatti: 1. Nuova domanda: domanda 2.» | 1 0"};
     // Wrong: face, count, sound, then the caption; the question stays.
     QTest::newRow("wrong") << "S"
-                           << QStringList{"faccia triste | 0 0", "suono no.wav [«0» «0»] | 0 1", "errati « 1» | 0 1"};
+                           << QStringList{"faccia triste | 0 0", "suono no.wav [«0» «0»] | 0 1", "errati « 1» | 0 1",
+                                          "annuncio «Sbagliato, riprova. Errati: 1.» | 0 1"};
     QTest::newRow("wrong after right") << "ES"
                                        << QStringList{"faccia triste | 1 0", "suono no.wav [« 1» «0»] | 1 1",
-                                                      "errati « 1» | 1 1"};
-    QTest::newRow("right after two wrong") << "SSE"
-                                           << QStringList{"faccia ride | 0 2", "esatti « 1» | 1 2",
-                                                          "suono si3.wav [« 1» « 2»] | 1 2", "domanda seguente | 1 2"};
+                                                      "errati « 1» | 1 1",
+                                                      "annuncio «Sbagliato, riprova. Errati: 1.» | 1 1"};
+    QTest::newRow("right after two wrong")
+        << "SSE"
+        << QStringList{"faccia ride | 0 2", "esatti « 1» | 1 2", "suono si3.wav [« 1» « 2»] | 1 2",
+                       "domanda seguente | 1 2", "annuncio «Giusto! Esatti: 1. Nuova domanda: domanda 2.» | 1 2"};
     QTest::newRow("twelfth right") << "EEEEEEEEEEEE"
                                    << QStringList{"faccia ride | 11 0", "esatti « 12» | 12 0",
-                                                  "suono si3.wav [« 12» «0»] | 12 0", "domanda seguente | 12 0"};
+                                                  "suono si3.wav [« 12» «0»] | 12 0", "domanda seguente | 12 0",
+                                                  "annuncio «Giusto! Esatti: 12. Nuova domanda: domanda 13.» | 12 0"};
     // After a reset the captions are "0" again, and the next answer writes « 1».
     QTest::newRow("wrong after a reset") << "SSZS"
                                          << QStringList{"faccia triste | 0 0", "suono no.wav [«0» «0»] | 0 1",
-                                                        "errati « 1» | 0 1"};
+                                                        "errati « 1» | 0 1",
+                                                        "annuncio «Sbagliato, riprova. Errati: 1.» | 0 1"};
 }
 
 void TestFlussoEsercizio::sequenze()
@@ -243,10 +301,12 @@ void TestFlussoEsercizio::esitoDelleCaselle_data()
     QTest::addColumn<QStringList>("atteso");
     QTest::newRow("right fraction") << RispostaFrazione::Esito::Esatto
                                     << QStringList{"faccia ride | 0 0", "esatti « 1» | 1 0",
-                                                   "suono si2.wav [« 1» «0»] | 1 0", "domanda seguente | 1 0"};
+                                                   "suono si2.wav [« 1» «0»] | 1 0", "domanda seguente | 1 0",
+                                                   "annuncio «Giusto! Esatti: 1. Nuova domanda: domanda 2.» | 1 0"};
     QTest::newRow("wrong number") << RispostaFrazione::Esito::Errato
                                   << QStringList{"faccia triste | 0 0", "suono no.wav [«0» «0»] | 0 1",
-                                                 "errati « 1» | 0 1"};
+                                                 "errati « 1» | 0 1",
+                                                 "annuncio «Sbagliato, riprova. Errati: 1.» | 0 1"};
     // The right numerator moves to the denominator: no face, count or sound.
     QTest::newRow("numerator accepted") << RispostaFrazione::Esito::Avanzato << QStringList();
     QTest::newRow("closed box") << RispostaFrazione::Esito::Ignorato << QStringList();
@@ -270,9 +330,11 @@ void TestFlussoEsercizio::rispostaVerificata_data()
     QTest::addColumn<QStringList>("atteso");
     QTest::newRow("right") << true
                            << QStringList{"faccia ride | 0 0", "esatti « 1» | 1 0", "suono si2.wav [« 1» «0»] | 1 0",
-                                          "domanda seguente | 1 0"};
+                                          "domanda seguente | 1 0",
+                                          "annuncio «Giusto! Esatti: 1. Nuova domanda: domanda 2.» | 1 0"};
     QTest::newRow("wrong") << false
-                           << QStringList{"faccia triste | 0 0", "suono no.wav [«0» «0»] | 0 1", "errati « 1» | 0 1"};
+                           << QStringList{"faccia triste | 0 0", "suono no.wav [«0» «0»] | 0 1", "errati « 1» | 0 1",
+                                          "annuncio «Sbagliato, riprova. Errati: 1.» | 0 1"};
 }
 
 void TestFlussoEsercizio::rispostaVerificata()
@@ -299,8 +361,10 @@ void TestFlussoEsercizio::azzeraConteggio()
     p.flusso.SequenzaErrata();
     p.registro.righe.clear();
     p.flusso.AzzeraConteggio();
-    // Both captions first, Esatti before Errati, then both counts; no face, no sound.
-    QCOMPARE(p.registro.righe, (QStringList{"esatti «0» | 1 2", "errati «0» | 1 2"}));
+    // Both captions first, Esatti before Errati, then both counts; no face,
+    // no sound; and a listener is told.
+    QCOMPARE(p.registro.righe, (QStringList{"esatti «0» | 1 2", "errati «0» | 1 2",
+                                            "annuncio «Conteggio azzerato: esatti 0, errati 0.» | 0 0"}));
     QCOMPARE(p.punteggio.ContaEsatti(), std::int16_t(0));
     QCOMPARE(p.punteggio.ContaErrati(), std::int16_t(0));
     QCOMPARE(p.caso.Estrazioni, 1);

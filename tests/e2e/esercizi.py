@@ -17,6 +17,36 @@ ORDINALI = ["", "prim", "mezz", "terz", "quart", "quint", "sest", "settim", "ott
             "sedicesim", "diciassettesim", "diciottesim", "diciannovesim", "ventesim"]
 
 
+DECINE = ["", "", "venti", "trenta", "quaranta", "cinquanta", "sessanta", "settanta", "ottanta", "novanta"]
+
+
+def parola(x):
+    """1 to 100 in Italian words, as a listener hears them."""
+    if x == 100:
+        return "cento"
+    if x <= 20:
+        return NUMERI[x]
+    decina, unita = DECINE[x // 10], NUMERI[x % 10]
+    if unita in ("uno", "otto"):
+        decina = decina[:-1]
+    return decina + unita
+
+
+PAROLE_NUMERI = {parola(x): x for x in range(1, 101)}
+
+
+def frazione_parlata(testo):
+    """A fraction as it is spoken: «tre quinti» -> (3, 5); «un quinto»,
+    «uno quinto» -> (1, 5)."""
+    m = re.fullmatch(r"([a-z]+) ([a-z]+)([oi])", testo.strip())
+    if not m or m.group(2) not in ORDINALI:
+        raise Fallito(f"not a fraction spoken: {testo!r}")
+    n = 1 if m.group(1) == "un" else PAROLE_NUMERI.get(m.group(1))
+    if n is None or m.group(3) != ("o" if n == 1 else "i"):
+        raise Fallito(f"not a fraction spoken: {testo!r}")
+    return n, ORDINALI.index(m.group(2))
+
+
 def frazione_da_parole(nome):
     """«tre   quarti» -> (3, 4); «un  mezzo» -> (1, 2)."""
     m = re.fullmatch(r"([a-z]+)( {2,3})([a-z]+)([oi])", nome)
@@ -72,11 +102,13 @@ class Form5(Esercizio):
     tasto_menu = "F10"
 
     def domanda(self, f):
+        # A screen reader is given the question in words («tre quinti di
+        # quaranta»), not the screen's «3/5 di 40 = ».
         testo = f.uno(ruolo="label", descrizione="domanda").nome
-        m = re.fullmatch(r"(\d+)/(\d+) di (\d+) = ", testo)
-        if not m:
+        m = re.fullmatch(r"(\w+ \w+) di (\w+)", testo)
+        if not m or m.group(2) not in PAROLE_NUMERI:
             raise Fallito(f"not a question of this screen: {testo!r}")
-        n, d, intero = map(int, m.groups())
+        (n, d), intero = frazione_parlata(m.group(1)), PAROLE_NUMERI[m.group(2)]
         if not (2 <= d <= 10 and 1 <= n <= d and intero % d == 0 and 1 <= intero // d <= 10):
             raise Fallito(f"question out of range: {testo!r}")
         return {"testo": testo, "risultato": intero // d * n}

@@ -70,9 +70,12 @@ def _discendenti(pid):
 
 
 class Sessione:
-    def __init__(self, lavoro, larghezza=LARGHEZZA, altezza=ALTEZZA):
+    def __init__(self, lavoro, larghezza=LARGHEZZA, altezza=ALTEZZA, utente=None):
+        """utente: (uid, gid) of a user of the test's own whom the whole
+        desktop runs as (run as root); None for the test's own user."""
         self.lavoro = lavoro
         self.larghezza, self.altezza = larghezza, altezza
+        self.utente = utente
         self.processi = []  # (name, Popen), in starting order
         self.env = {}
         self.runtime = os.path.join(lavoro, "runtime")
@@ -80,7 +83,13 @@ class Sessione:
         self.registri = os.path.join(lavoro, "registri")
         for d in (self.runtime, self.casa, self.registri):
             os.makedirs(d, exist_ok=True)
+            self.sua(d)
         os.chmod(self.runtime, 0o700)
+
+    def sua(self, percorso):
+        """Gives a folder or file made by the test to the desktop's user."""
+        if self.utente:
+            os.chown(percorso, *self.utente)
 
     # -- processes ---------------------------------------------------------
     def avvia(self, nome, argomenti, **kw):
@@ -92,6 +101,8 @@ class Sessione:
             kw["stderr"] = open(os.path.join(self.registri, nome + ".err"), "wb")
         kw.setdefault("stdin", subprocess.DEVNULL)
         kw.setdefault("env", self.ambiente())
+        if self.utente:
+            kw.update(user=self.utente[0], group=self.utente[1], extra_groups=[])
         p = subprocess.Popen(argomenti, start_new_session=True, **kw)
         self.processi.append((nome, p))
         return p
@@ -204,6 +215,7 @@ class Sessione:
     def _suono(self):
         cartella = os.path.join(self.runtime, "pulse")
         os.makedirs(cartella, exist_ok=True)
+        self.sua(cartella)
         presa = os.path.join(cartella, "native")
         conf = os.path.join(self.casa, "client.conf")
         with open(conf, "w") as f:

@@ -1,5 +1,7 @@
 #include "Istantanea.h"
 
+#include "frame/Annunciatore.h"
+
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +17,9 @@ Istantanea::Istantanea(QWidget *schermo)
         // Menus and their pop-ups come and go on their own; the screen's
         // state is in its own controls.
         if (w->isWindow() && w != schermo)
+            continue;
+        // What is spoken for a listener is drawn nowhere.
+        if (qobject_cast<Annunciatore *>(w))
             continue;
         Controllo c;
         c.widget = w;

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QLabel>
+
+// Speaks a sentence through the screen reader, whatever has the focus: a
+// label a screen reader meets as a notification, shown anew with each
+// sentence (a screen reader speaks a notification when it shows, also when
+// the same words come twice) and never drawn, so the screen stays as it
+// is. The one place that would give way to the toolkit's own announcement,
+// where it has one.
+//
+// A screen reader speaks only for the active window, and the focus it
+// reads when a window becomes active would cut a sentence short: a
+// sentence waits until its window is active and the event that asked for
+// it (the focus it moves included) is over. Of several sentences asked for
+// within one event, the last is spoken.
+class Annunciatore : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit Annunciatore(QWidget *parent);
+
+    void Annuncia(const QString &testo);
+    // The sentence that waits to be spoken, if any.
+    QString InAttesa() const { return m_inAttesa; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *oggetto, QEvent *evento) override;
+
+private:
+    void Programma();
+    void Mostra();
+
+    QString m_inAttesa;
+    bool m_programmato = false;
+};

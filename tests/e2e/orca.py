@@ -1,0 +1,441 @@
+#!/usr/bin/python3
+"""The program played by ear, as a child who cannot see the screen plays it:
+with the real screen reader, Orca, and the keyboard alone.
+
+On a desktop of its own (Xvfb, openbox, a session bus with the accessibility
+bus, a PulseAudio server with a null sink) the test starts
+speech-dispatcher with one output module of its own, which writes every
+message it is given to speak to a file, then Orca and the program with Qt's
+accessibility on. It plays with xdotool's keys only (the main Enter and the
+top-row digits: the keypad belongs to Orca) and knows the question of each
+screen only from what Orca said: from the spoken words it types the answers.
+For Form3 and Form5 (and Form4, with --form4) it checks that the question,
+the outcome of a wrong and of a right answer and the counts were spoken; for
+Form1 and Form2 that the screen said what it is, that the outcomes and the
+counts were spoken, and that nothing spoken names a picture file or its set.
+
+Orca allows one instance per user on a machine (it looks for any process of
+the user named orca), whatever its display and bus. So the whole desktop
+runs as a throw-away user of the test's own, made with useradd for this run
+and removed with userdel at its end (stale ones of runs that died are
+removed at the next start): no other Orca of the machine stops this one, and
+this one stops no other. That needs root; elsewhere the test is skipped, and
+says why, as it is when Orca does not start.
+
+usage: orca.py --sorgenti DIR --lavoro DIR --programma FILE [--form4]
+"""
+
+import argparse
+import os
+import pwd
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import time
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import sessione as S  # noqa: E402
+from esercizi import PAROLE_NUMERI as NUMERI, frazione_parlata as frazione  # noqa: E402
+
+SALTATO = 77  # ctest's SKIP_RETURN_CODE for this test
+TEMPO_MASSIMO = 780
+ATTESA = 120.0  # seconds for one thing to be said, on a loaded machine (Orca is slow there)
+PREFISSO_UTENTE = "spartelle-orca-"
+MODULO = "/usr/lib/speech-dispatcher-modules/sd_generic"
+PROGRAMMI = {"orca": "orca", "speech-dispatcher": "speech-dispatcher", "openbox": "openbox",
+             "xprop": "x11-utils", "useradd": "passwd", "userdel": "passwd"}
+
+# What no spoken word of a picture screen may match: the picture's file,
+# its folder or its set would give the answer away.
+SEGRETI = {"Form1": r"jpg|sino|\b[sn]\d+\b", "Form2": r"jpg|parti/|\b\d+\.jpg"}
+
+# The menu, heard: its name, or (Orca does not always say the name of a
+# window that comes back) the description of «Esci», which has the focus.
+MENU = r"Le spartelle: menù|esce dal programma"
+
+class Saltato(Exception):
+    pass
+
+
+class Fallito(AssertionError):
+    pass
+
+
+def passo(msg):
+    print("ok:", msg, flush=True)
+
+
+# -- the throw-away user --------------------------------------------------------
+def togli_utente(nome):
+    uid = pwd.getpwnam(nome).pw_uid
+    for voce in os.listdir("/proc"):
+        if voce.isdigit():
+            try:
+                if os.stat(f"/proc/{voce}").st_uid == uid:
+                    os.kill(int(voce), signal.SIGKILL)
+            except (OSError, ProcessLookupError):
+                pass
+    subprocess.run(["userdel", nome], check=False, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def togli_utenti_rimasti():
+    """The users of runs that died without removing theirs."""
+    for voce in pwd.getpwall():
+        m = re.fullmatch(re.escape(PREFISSO_UTENTE) + r"(\d+)", voce.pw_name)
+        if m and not os.path.exists(f"/proc/{m.group(1)}"):
+            togli_utente(voce.pw_name)
+
+
+def crea_utente(casa):
+    nome = f"{PREFISSO_UTENTE}{os.getpid()}"
+    subprocess.run(["useradd", "--system", "--no-create-home", "--home-dir", casa, "--shell",
+                    "/usr/sbin/nologin", "--user-group", nome], check=True,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    voce = pwd.getpwnam(nome)
+    return nome, (voce.pw_uid, voce.pw_gid)
+
+
+# -- what Orca says -------------------------------------------------------------
+class Orecchio:
+    """The messages that reached the speech synthesiser, one a line."""
+
+    def __init__(self, file):
+        self.file = file
+
+    def righe(self):
+        try:
+            with open(self.file, encoding="utf-8", errors="replace") as f:
+                return [r.strip() for r in f if r.strip()]
+        except FileNotFoundError:
+            return []
+
+    def segna(self):
+        return len(self.righe())
+
+    def detto(self, segno):
+        # Orca speaks a sentence at a time; a notification's sentences are
+        # read here as the one text they were.
+        return " ".join(self.righe()[segno:])
+
+    def aspetta(self, segno, schema, che_cosa, attesa=ATTESA):
+        scadenza = time.monotonic() + attesa
+        while True:
+            detto = self.detto(segno)
+            m = re.search(schema, detto)
+            if m:
+                return m
+            if time.monotonic() > scadenza:
+                raise Fallito(f"Orca did not say {che_cosa} (/{schema}/); it said: {detto!r}")
+            time.sleep(0.1)
+
+
+class Gioco:
+    def __init__(self, sessione, orecchio, processo):
+        self.s = sessione
+        self.env = sessione.ambiente()
+        self.orecchio = orecchio
+        self.processo = processo
+        self.detto = {}  # per screen, what Orca said there
+
+    def tasto(self, *tasti):
+        subprocess.run(["xdotool", "key", "--delay", "120", *tasti], env=self.env, check=True)
+
+    def scrivi(self, testo):
+        subprocess.run(["xdotool", "type", "--delay", "120", testo], env=self.env, check=True)
+
+    def fai(self, azione, schema, che_cosa):
+        """Does something, then waits until Orca has said it; gives the match."""
+        if self.processo.poll() is not None:
+            raise Fallito(f"the program ended by itself with status {self.processo.returncode}")
+        segno = self.orecchio.segna()
+        azione()
+        try:
+            return self.orecchio.aspetta(segno, schema, che_cosa)
+        except Fallito as e:
+            # Qt 6.4 waits 100 ms for the screen reader's answer to each key;
+            # when it gives up it says so, and the key may never act.
+            with open(os.path.join(self.s.registri, "programma.err"), errors="replace") as f:
+                if "keyEventError" in f.read():
+                    raise Fallito(f"{e}\n(the program logged QSpiApplication::keyEventError: Qt stopped waiting "
+                                  "for Orca's answer to a key, see registri/programma.err)") from None
+            raise
+
+    # -- the way in and out ------------------------------------------------
+    def avvio(self):
+        self.orecchio.aspetta(0, r"Le spartelle: schermata iniziale.*Avvio", "the title screen and «Avvio»")
+        self.fai(lambda: self.tasto("Return"), MENU, "the menu, on «Esci»")
+        passo("title screen and menu, by ear")
+
+    def apri(self, posto):
+        """Tab from «Esci» to the menu's button of the screen, each button
+        heard on the way, and Enter; gives the mark from which the screen
+        speaks."""
+        for nome, _, titolo, _ in SCHERMI[:posto]:
+            self.fai(lambda: self.tasto("Tab"), re.escape(titolo), f"the menu button «{titolo}»")
+        segno = self.orecchio.segna()
+        self.tasto("Return")
+        return segno
+
+    def torna_al_menu(self):
+        # F10 takes the menu bar («Azzera conteggio»), Right twice «Esci».
+        self.fai(lambda: self.tasto("F10"), r"Azzera conteggio", "the menu bar's «Azzera conteggio»")
+        self.fai(lambda: self.tasto("Right", "Right"), r"Esci", "«Esci»")
+        self.fai(lambda: self.tasto("Return"), r"Vuoi tornare al menù\?", "the question «Vuoi tornare al menù?»")
+        self.fai(lambda: self.tasto("Return"), MENU, "the menu again, on «Esci»")
+
+    def azzera(self):
+        self.fai(lambda: self.tasto("F10"), r"Azzera conteggio", "the menu bar's «Azzera conteggio»")
+        self.fai(lambda: self.tasto("Return"), r"Conteggio azzerato: esatti 0, errati 0\.",
+                 "that the counts are zero")
+
+    def esci(self):
+        self.fai(lambda: self.tasto("Return"), r"Vuoi uscire dal programma\?", "«Vuoi uscire dal programma?»")
+        self.tasto("Return")
+        try:
+            stato = self.processo.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            raise Fallito("the program did not end after «Sì»")
+        if stato != 0:
+            raise Fallito(f"the program ended with status {stato}")
+        passo("«Esci», «Sì», status 0")
+
+    def schermo(self, posto):
+        nome, _, titolo, gioca = SCHERMI[posto - 1]
+        inizio = time.monotonic()
+        segno = self.apri(posto)
+        gioca(self, segno)
+        self.torna_al_menu()
+        self.detto[nome] = self.orecchio.detto(segno)
+        if nome in SEGRETI:
+            trovato = re.search(SEGRETI[nome], self.detto[nome])
+            if trovato:
+                raise Fallito(f"{nome}: Orca said {trovato.group(0)!r}, which gives the answer away: "
+                              f"{self.detto[nome]!r}")
+            passo(f"{nome}: nothing spoken names a picture, its folder or its set")
+        print(f"orca: {nome} «{titolo}» ... ok ({time.monotonic() - inizio:.1f} s)", flush=True)
+
+    # -- the screens -----------------------------------------------------------
+    def sbagliato(self, errati, azione):
+        self.fai(azione, rf"Sbagliato, riprova\. Errati: {errati}\.", f"«Sbagliato, riprova. Errati: {errati}.»")
+
+    def form3(self, segno):
+        q = self.orecchio.aspetta(segno, r"notifica (\w+ \w+): scrivi il numeratore e premi Invio",
+                                  "the question on entry").group(1)
+        n, d = frazione(q)
+        passo(f"Form3: on entry «{q}: scrivi il numeratore e premi Invio» -> {n}/{d}")
+        # A wrong numerator, confirmed twice: each counts and is told.
+        self.sbagliato(1, lambda: (self.scrivi(str(n + 1)), self.tasto("Return")))
+        self.sbagliato(2, lambda: self.tasto("Return"))
+        # The right numerator: the denominator's box, which tells the question.
+        self.fai(lambda: (self.tasto("ctrl+a", "BackSpace"), self.scrivi(str(n)), self.tasto("Return")),
+                 re.escape(q) + r": scrivi il denominatore e premi Invio", "the denominator's box with the question")
+        m = self.fai(lambda: (self.scrivi(str(d)), self.tasto("Return")),
+                     r"Giusto! Esatti: 1\. Nuova domanda: (\w+ \w+): scrivi il numeratore e premi Invio",
+                     "«Giusto! Esatti: 1.» and the next question")
+        frazione(m.group(1))
+        passo(f"Form3: wrong twice (Errati 1, 2), right (Esatti 1), next question «{m.group(1)}»")
+
+    def form5(self, segno):
+        m = self.orecchio.aspetta(segno, r"notifica (\w+ \w+) di (\w+): scrivi il risultato e premi Invio",
+                                  "the question on entry")
+        n, d = frazione(m.group(1))
+        intero = NUMERI.get(m.group(2))
+        if intero is None or intero % d:
+            raise Fallito(f"not a question of this screen: {m.group(0)!r}")
+        risultato = intero // d * n
+        passo(f"Form5: on entry «{m.group(1)} di {m.group(2)}» -> {n}/{d} of {intero} = {risultato}")
+        self.sbagliato(1, lambda: (self.scrivi(str(risultato + 1)), self.tasto("Return")))
+        m = self.fai(lambda: (self.tasto("ctrl+a", "BackSpace"), self.scrivi(str(risultato)), self.tasto("Return")),
+                     r"Giusto! Esatti: 1\. Nuova domanda: (\w+ \w+) di (\w+): scrivi il risultato e premi Invio",
+                     "«Giusto! Esatti: 1.» and the next question")
+        passo(f"Form5: wrong (Errati 1), right (Esatti 1), next question «{m.group(1)} di {m.group(2)}»")
+        self.azzera()
+        passo("Form5: «Azzera conteggio» told")
+
+    def form4(self, segno):
+        q = self.orecchio.aspetta(segno, r"notifica (\w+ \w+): colora la parte", "the question on entry").group(1)
+        n, d = frazione(q)
+        # Nothing coloured yet: confirming is wrong.
+        self.sbagliato(1, lambda: self.tasto("space"))
+        # The figure is one stop of the tab order; the arrows walk its cells.
+        # Each Tab is heard once the control it reaches is said (the key's
+        # own name comes first).
+        fermate = r"casella 1 di \d+|Conferma la parte colorata"
+        for _ in range(8):
+            if self.fai(lambda: self.tasto("Tab"), fermate, "the next control").group(0).startswith("casella"):
+                break
+        else:
+            raise Fallito("Tab never reached the figure's first cell")
+        for i in range(n):
+            if i:
+                self.fai(lambda: self.tasto("Right"), rf"casella {i + 1} di {d}", f"cell {i + 1}")
+            # A check box ticked: Orca says the new state.
+            self.fai(lambda: self.tasto("space"), r"\bspuntata|\bcolorata", f"cell {i + 1} coloured")
+        for _ in range(8):
+            if not self.fai(lambda: self.tasto("Tab"), fermate, "the next control").group(0).startswith("casella"):
+                break
+        else:
+            raise Fallito("Tab never left the figure for «Conferma la parte colorata»")
+        self.fai(lambda: self.tasto("space"), r"scrivi il numeratore e premi Invio", "the numerator's box")
+        self.fai(lambda: (self.scrivi(str(n)), self.tasto("Return")), r"scrivi il denominatore e premi Invio",
+                 "the denominator's box")
+        self.fai(lambda: (self.scrivi(str(d)), self.tasto("Return")),
+                 r"Giusto! Esatti: 1\. Nuova domanda: \w+ \w+: colora la parte", "«Giusto! Esatti: 1.»")
+        passo(f"Form4: «{q}» by keyboard: wrong (Errati 1), {n} cells coloured, right (Esatti 1)")
+
+    def form1(self, segno):
+        self.orecchio.aspetta(segno, r"notifica Scopri se l'unità è divisa in parti uguali: un esercizio con i "
+                              r"disegni", "what the screen is, on entry")
+        # «sì» has the focus. The picture cannot be heard, so the child
+        # answers «sì» until it is wrong, then «no», which is then right.
+        esatti = 0
+        for _ in range(16):
+            m = self.fai(lambda: self.tasto("space"),
+                         r"Giusto! Esatti: (\d+)\. Nuova domanda: guarda il disegno e scegli sì o no\.|"
+                         r"Sbagliato, riprova\. Errati: 1\.", "the outcome of «sì»")
+            if m.group(1) is None:
+                break
+            esatti += 1
+            if int(m.group(1)) != esatti:
+                raise Fallito(f"Orca said {m.group(0)!r} after {esatti} right answers")
+        else:
+            raise Fallito("sixteen pictures in a row with equal parts")
+        self.fai(lambda: self.tasto("Tab"), r"\bno\b", "the button «no»")
+        self.fai(lambda: self.tasto("space"), rf"Giusto! Esatti: {esatti + 1}\.", f"«Giusto! Esatti: {esatti + 1}.»")
+        passo(f"Form1: outcomes and counts told ({esatti + 1} right, 1 wrong)")
+
+    def form2(self, segno):
+        self.orecchio.aspetta(segno, r"notifica Osserva il disegno e scrivi la frazione: un esercizio con i disegni",
+                              "what the screen is, on entry")
+        # No drawing shows a numerator of 0.
+        self.sbagliato(1, lambda: (self.scrivi("0"), self.tasto("Return")))
+        passo("Form2: the outcome of a wrong answer and its count told")
+
+
+# The menu's exercise buttons in their order after «Esci».
+SCHERMI = [("Form1", 1, "scopri se l'unità è divisa in parti uguali", Gioco.form1),
+           ("Form2", 2, "osserva il disegno e scrivi la frazione", Gioco.form2),
+           ("Form3", 3, "dalle parole alla frazione", Gioco.form3),
+           ("Form4", 4, "colora la parte frazionaria", Gioco.form4),
+           ("Form5", 5, "trova la frazione di un numero", Gioco.form5)]
+
+
+def avvia_voce(s, lavoro, parlato):
+    """speech-dispatcher with one output module: each message to the file."""
+    conf = os.path.join(lavoro, "voce")
+    os.makedirs(os.path.join(conf, "modules"), exist_ok=True)
+    with open(os.path.join(conf, "speechd.conf"), "w") as f:
+        f.write(f'LogLevel 3\nLogDir "{s.registri}"\n'
+                'AddModule "registra" "sd_generic" "registra.conf"\n'
+                'DefaultModule registra\nDefaultLanguage "it"\n')
+    # sd_generic runs the command through the shell with $DATA in single
+    # quotes, a quote in the text escaped.
+    with open(os.path.join(conf, "modules", "registra.conf"), "w") as f:
+        f.write(f"GenericExecuteSynth \"printf '%s\\\\n' '$DATA' >> {parlato}\"\n"
+                # UTF-8 whatever language Orca asks for (it takes the locale's).
+                'GenericDefaultCharset "utf-8"\nGenericLanguage "it" "it" "utf-8"\n'
+                'GenericLanguage "en" "en" "utf-8"\nAddVoice "it" "MALE1" "it"\nDefaultVoice "MALE1"\n')
+    for d, _, nomi in os.walk(conf):
+        s.sua(d)
+        for n in nomi:
+            s.sua(os.path.join(d, n))
+    s.avvia("speech-dispatcher", ["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", conf])
+    presa = os.path.join(s.runtime, "speech-dispatcher", "speechd.sock")
+    scadenza = time.monotonic() + 30
+    while not os.path.exists(presa):
+        if time.monotonic() > scadenza:
+            raise Saltato("speech-dispatcher did not start (see registri/speech-dispatcher.err)")
+        time.sleep(0.1)
+
+
+def main():
+    a = argparse.ArgumentParser()
+    a.add_argument("--sorgenti", required=True)
+    a.add_argument("--lavoro", required=True)
+    a.add_argument("--programma", required=True)
+    a.add_argument("--form4", action="store_true", help="play Form4 too, by keyboard alone")
+    args = a.parse_args()
+
+    mancano = [f"{p} ({k})" for p, k in PROGRAMMI.items() if shutil.which(p) is None]
+    if not os.access(MODULO, os.X_OK):
+        mancano.append(f"{MODULO} (speech-dispatcher)")
+    if mancano:
+        sys.exit("FAILED: missing, install them with tools/prepara.sh --test: " + ", ".join(mancano))
+    S.controlla_strumenti()
+    if os.geteuid() != 0:
+        raise Saltato("Orca runs as a throw-away user of the test's own, and only root can make one")
+
+    lavoro = os.path.abspath(args.lavoro)
+    shutil.rmtree(lavoro, ignore_errors=True)
+    os.makedirs(lavoro)
+    togli_utenti_rimasti()
+
+    def scaduto(*_):
+        raise TimeoutError(f"the run took more than {TEMPO_MASSIMO} s")
+    signal.signal(signal.SIGALRM, scaduto)
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("stopped from outside"))
+    signal.alarm(TEMPO_MASSIMO)
+
+    casa = os.path.join(lavoro, "casa")
+    os.makedirs(casa)
+    nome, utente = crea_utente(casa)
+    s = None
+    try:
+        os.chown(lavoro, *utente)
+        s = S.Sessione(lavoro, utente=utente)
+        prova = subprocess.run(["test", "-x", args.programma], user=utente[0], group=utente[1], extra_groups=[])
+        if prova.returncode != 0:
+            raise Saltato(f"the throw-away user cannot run {args.programma} (a folder on the way is closed to others)")
+        s.apri("openbox")
+        # Orca's settings, caches and its dconf in the desktop's own home.
+        s.env.update(XDG_CONFIG_HOME=os.path.join(s.casa, "config"), XDG_DATA_HOME=os.path.join(s.casa, "dati"),
+                     XDG_CACHE_HOME=os.path.join(s.casa, "cache"), GSETTINGS_BACKEND="memory",
+                     LANGUAGE="it", LANG="C.UTF-8", LC_ALL="C.UTF-8")
+        passo(f"desktop up on {s.env['DISPLAY']} with openbox, as the user {nome}")
+        parlato = os.path.join(lavoro, "parlato.txt")
+        avvia_voce(s, lavoro, parlato)
+        orecchio = Orecchio(parlato)
+        # Started before the program, as at login.
+        orca = s.avvia("orca", ["orca", "--debug-file", os.path.join(s.registri, "orca-debug.txt")])
+        try:
+            orecchio.aspetta(0, r"\w", "its start", attesa=60)
+        except Fallito:
+            raise Saltato(f"Orca did not start (status {orca.poll()}, see registri/orca.out and orca.err)")
+        passo("Orca up, speaking to the file: " + orecchio.detto(0))
+        segno = orecchio.segna()
+        programma = s.avvia("programma", [args.programma])
+        gioco = Gioco(s, orecchio, programma)
+        gioco.avvio()
+        for posto, (nome_schermo, *_) in enumerate(SCHERMI, 1):
+            if nome_schermo == "Form4" and not args.form4:
+                continue
+            gioco.schermo(posto)
+        gioco.esci()
+        with open(os.path.join(lavoro, "detto.txt"), "w") as f:
+            f.write("\n".join(orecchio.righe()[segno:]) + "\n")
+        passo(f"all Orca said is in {os.path.join(lavoro, 'detto.txt')}")
+    finally:
+        signal.alarm(0)
+        if s:
+            s.chiudi()
+        togli_utente(nome)
+        # The logs stay, the test's own again.
+        for d, sotto, nomi in os.walk(lavoro):
+            for n in sotto + nomi:
+                try:
+                    os.chown(os.path.join(d, n), 0, 0, follow_symlinks=False)
+                except OSError:
+                    pass
+        os.chown(lavoro, 0, 0)
+
+
+if __name__ == "__main__":
+    try:
+        main()
+    except Saltato as e:
+        print(f"SKIPPED: {e}", flush=True)
+        sys.exit(SALTATO)
