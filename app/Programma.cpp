@@ -59,6 +59,18 @@ void Programma::Avvia()
     new AllaPrimaPittura(titolo, [this] { m->riscalda.Avvia([this] { m->riproduttore.Prepara(); }); });
 }
 
+void Programma::PreparaAmbiente()
+{
+    // Qt on Linux asks once, as it starts, whether a screen reader is
+    // running, and never again: a program started before the reader would
+    // stay out of its sight for the whole run. Set here rather than in a
+    // launcher, it reaches every way of starting the program (the menu
+    // entry, the path, the build tree). A value already given is left as
+    // it is; elsewhere than on Linux Qt does not read it.
+    if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+}
+
 void Programma::PreparaApplicazione()
 {
     // From the first key on: a key held down acts once.

@@ -18,6 +18,11 @@ public:
     // the exercise screens ready for their first entry.
     void Avvia();
 
+    // Before the application exists: Qt's accessibility on from the start,
+    // so that a screen reader finds the program whether it was started
+    // before the program or after it.
+    static void PreparaAmbiente();
+
     // The fonts the screens were designed with, mapped to the metric-
     // compatible free ones, and the program's font for every other text;
     // and Qt's own Italian texts.

@@ -37,6 +37,7 @@ int main(int argc, char *argv[])
         Centratura::Abilita(true);
     }
 
+    Programma::PreparaAmbiente();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Le spartelle"));
     // Where the package carries fonts of its own (on Windows), beside the

@@ -11,6 +11,12 @@
 #include <QShortcut>
 #include <QWindow>
 
+namespace {
+// A key event as the window system reported it carries the key's time; the
+// copy that Qt hands on late, once a screen reader has answered, has none.
+bool DalSistema(const QEvent *evento) { return static_cast<const QKeyEvent *>(evento)->timestamp() != 0; }
+}
+
 BarraMenu::BarraMenu(QWidget *parent)
     : QMenuBar(parent)
 {
@@ -83,16 +89,31 @@ bool BarraMenu::event(QEvent *evento)
 {
     const bool esito = QMenuBar::event(evento);
     switch (evento->type()) {
+    case QEvent::ShortcutOverride:
+        // Qt asks about a shortcut the moment a key goes down, before a
+        // screen reader has heard of the key: with one running, the press
+        // and the release themselves come only once it has answered (Qt
+        // holds them back for it, up to 100 ms), and by then the release of
+        // the Alt that took the keyboard here has already brought the bar
+        // up, so that Alt's press reaches the bar too (Qt asks again as it
+        // hands a held press on, without the time: that does not count).
+        // Only an Alt that went down while the bar had the keyboard counts
+        // as Alt on the bar.
+        if (static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Alt && DalSistema(evento) && hasFocus())
+            ++m_altIniziateSullaBarra;
+        break;
     case QEvent::KeyRelease:
         // Alt pressed and released on the bar gives the keyboard back,
         // however the bar took it. (The release of the Alt that took it
-        // there comes here too, its press went to the control before.)
+        // there comes here too, its press went to the control before, or
+        // comes here late behind a screen reader.)
         if (static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Alt && m_altSullaBarra && hasFocus())
             Lascia();
         m_altSullaBarra = false;
         break;
     case QEvent::FocusOut:
         m_altSullaBarra = false;
+        m_altIniziateSullaBarra = 0;
         // Losing the focus to another window (a message box, say) ends the
         // highlight; the screen's focus is then the control that had it,
         // for when the screen comes back.
@@ -104,7 +125,13 @@ bool BarraMenu::event(QEvent *evento)
             m_precedente->setFocus(Qt::MenuBarFocusReason);
         break;
     case QEvent::KeyPress:
-        m_altSullaBarra = static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Alt;
+        // The press of an Alt that went down here; any other key pressed
+        // after it makes Alt a modifier, not a way out.
+        m_altSullaBarra = false;
+        if (static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Alt && m_altIniziateSullaBarra > 0) {
+            m_altSullaBarra = true;
+            --m_altIniziateSullaBarra;
+        }
         if (hasFocus() && !activeAction())
             Lascia();
         break;
@@ -124,6 +151,16 @@ bool BarraMenu::event(QEvent *evento)
 
 bool BarraMenu::eventFilter(QObject *oggetto, QEvent *evento)
 {
+    // Qt asks about a shortcut twice for a key that a screen reader held
+    // back: for the window system's press, the moment the key goes down,
+    // and again for the copy of the press it hands on late, which has lost
+    // the press's time. Qt's own watch on Alt (the filter here) hears only
+    // the first: the second would start the watch again, and the held
+    // release after it would take the keyboard off the bar just after Alt
+    // brought it there, or bring it back just after Alt sent it away.
+    if (evento->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Alt
+        && !DalSistema(evento))
+        return false;
     if (oggetto == m_finestra
         && (evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::MouseButtonDblClick)) {
         const QPoint dove = static_cast<QMouseEvent *>(evento)->position().toPoint();

@@ -12,7 +12,8 @@
 // highlight taken away by the mouse, the screen coming back after a message
 // box) the focus goes back to the control that had it, so that what the
 // child types next lands there: the bar never keeps the keyboard with
-// nothing highlighted.
+// nothing highlighted. A screen reader that answers each key late changes
+// none of this.
 class BarraMenu : public QMenuBar
 {
     Q_OBJECT
@@ -32,5 +33,9 @@ private:
 
     QPointer<QWidget> m_precedente;
     QPointer<QWindow> m_finestra;
+    // How many times Alt went down while the bar had the keyboard, whose
+    // presses have not come yet.
+    int m_altIniziateSullaBarra = 0;
+    // The press that came was that Alt's, and no other key since.
     bool m_altSullaBarra = false;
 };

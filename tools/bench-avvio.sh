@@ -9,6 +9,11 @@
 # ratios of the program to the minimal window.
 # One run of each comes first and is not counted, so that both find their
 # libraries in the page cache. The order alternates from run to run.
+# Both run on a desktop with a session bus and the accessibility bus, as a
+# school PC's desktop session has them, so that what the program's own
+# accessibility costs is counted. CONFRONTA=PROGRAM measures one more
+# program in the same turns (another build of this one, say) and prints the
+# ratios of the program to it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -42,7 +47,7 @@ unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
 
 tmp="$(mktemp -d)"
 fine() {
-  for p in "$pid_xvfb" ${pid_pulse:-}; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done
+  for p in ${pid_atspi:-} ${pid_bus:-} "$pid_xvfb" ${pid_pulse:-}; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done
   rm -rf "$tmp"
 }
 trap fine EXIT
@@ -60,18 +65,45 @@ if command -v pulseaudio >/dev/null; then
   audio="private PulseAudio server"
 fi
 
+# The session bus and the accessibility bus, where the machine has them.
+pid_bus=""
+pid_atspi=""
+bus="no session bus"
+atspi=/usr/libexec/at-spi-bus-launcher
+if command -v dbus-daemon >/dev/null && [ -x "$atspi" ]; then
+  dbus-daemon --session --nofork --print-address=1 --address="unix:dir=$tmp/xdg" >"$tmp/bus" 2>/dev/null &
+  pid_bus=$!
+  for _ in $(seq 50); do [ -s "$tmp/bus" ] && break; sleep 0.1; done
+  DBUS_SESSION_BUS_ADDRESS="$(head -1 "$tmp/bus")"
+  export DBUS_SESSION_BUS_ADDRESS
+  "$atspi" --launch-immediately >/dev/null 2>&1 &
+  pid_atspi=$!
+  for _ in $(seq 50); do
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  bus="session and accessibility bus"
+fi
+unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+confronta="${CONFRONTA:-}"
+
+# A run that fails (a program that never maps on a machine too busy, say)
+# is said at the end and left out of the medians.
 misura_una() { # $1 = name, $2 = executable
-  "$misura" -a "$attesa_ms" "$2" >>"$tmp/$1" 2>>"$tmp/errori"
+  "$misura" -a "$attesa_ms" "$2" >>"$tmp/$1" 2>>"$tmp/errori" || echo "a run of $2 failed" >>"$tmp/errori"
 }
 
 # Warm-up, not counted.
-"$misura" -a 0 "$minima" >/dev/null 2>>"$tmp/errori"
-"$misura" -a 0 "$programma" >/dev/null 2>>"$tmp/errori"
+for p in "$minima" "$programma" ${confronta:+"$confronta"}; do
+  "$misura" -a 0 "$p" >/dev/null 2>>"$tmp/errori" || echo "the warm-up run of $p failed" >>"$tmp/errori"
+done
 
 for g in $(seq "$giri"); do
   if [ $((g % 2)) -eq 1 ]; then
     misura_una minima "$minima"; misura_una programma "$programma"
+    [ -z "$confronta" ] || misura_una confronto "$confronta"
   else
+    [ -z "$confronta" ] || misura_una confronto "$confronta"
     misura_una programma "$programma"; misura_una minima "$minima"
   fi
 done
@@ -90,11 +122,11 @@ estremo() { # $1 file, $2 column, $3 = min|max
   awk -v c="$2" '{print $c}' "$1" | sort -g | { if [ "$3" = min ]; then head -1; else tail -1; fi; }
 }
 
-printf '%s runs each, display :%s, %s core(s), load %s, %s\n' "$giri" "$n" "$(nproc)" "$(cut -d' ' -f1-3 /proc/loadavg)" "$audio"
+printf '%s runs each, display :%s, %s core(s), load %s, %s, %s\n' "$giri" "$n" "$(nproc)" "$(cut -d' ' -f1-3 /proc/loadavg)" "$audio" "$bus"
 printf '%-16s %9s %9s %9s %11s %13s %13s\n' "" "map min" "map med" "map max" "paint med" "VmHWM@map" "VmHWM@end"
-for nome in minima programma; do
-  printf '%-16s %9.2f %9.2f %9.2f %11.2f %10.0f kB %10.0f kB\n' \
-    "$([ $nome = minima ] && echo finestra_minima || echo spartelle)" \
+for nome in minima programma ${confronta:+confronto}; do
+  case $nome in minima) etichetta=finestra_minima ;; programma) etichetta=spartelle ;; *) etichetta=confronto ;; esac
+  printf '%-16s %9.2f %9.2f %9.2f %11.2f %10.0f kB %10.0f kB\n' "$etichetta" \
     "$(estremo "$tmp/$nome" 1 min)" "$(mediana "$tmp/$nome" 1)" "$(estremo "$tmp/$nome" 1 max)" \
     "$(mediana "$tmp/$nome" 2)" "$(mediana "$tmp/$nome" 3)" "$(mediana "$tmp/$nome" 4)"
 done
@@ -106,3 +138,10 @@ awk -v tp="$(mediana "$tmp/programma" 1)" -v tm="$(mediana "$tmp/minima" 1)" \
   printf "ratio time to paint   %.2f\n", pp / pm
   printf "ratio peak memory     %.2f  (goal <= 1.30)\n", mp / mm
 }'
+if [ -n "$confronta" ]; then
+  awk -v tp="$(mediana "$tmp/programma" 1)" -v tc="$(mediana "$tmp/confronto" 1)" \
+      -v pp="$(mediana "$tmp/programma" 2)" -v pc="$(mediana "$tmp/confronto" 2)" \
+      -v mp="$(mediana "$tmp/programma" 4)" -v mc="$(mediana "$tmp/confronto" 4)" 'BEGIN {
+    printf "spartelle / confronto: time to map %.3f, to paint %.3f, peak memory %.3f\n", tp / tc, pp / pc, mp / mc
+  }'
+fi

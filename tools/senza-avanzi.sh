@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Runs a command (the test suite) with a temporary folder of its own and
-# checks, once it has ended, that it left nothing behind there, nor in the
-# system's temporary folder itself, where a program that does not heed
-# TMPDIR (a path written out in full, a bus whose configuration names /tmp)
-# would leave it. The command's own exit status is kept; leftovers turn a
+# checks, once it has ended, that it left no process running and nothing
+# behind in that folder, nor in the system's temporary folder itself, where
+# a program that does not heed TMPDIR (a path written out in full, a bus
+# whose configuration names /tmp) would leave it. The command's own exit status is kept; leftovers turn a
 # success into a failure, naming what was left.
 #
 # What is left in the private folder is the command's for certain. New
@@ -40,11 +40,40 @@ prima="$(elenca)"
 dispositivi() { stat -L -c '%n %a' /dev/null /dev/zero /dev/full /dev/random /dev/urandom 2>/dev/null; }
 dispositivi_prima="$(dispositivi)"
 stato=0
-TMPDIR="$propria" "$@" || stato=$?
+# The command runs in a session of its own, so that whatever it started and
+# left running (an orphaned busy loop, a server a test forgot to stop) can be
+# told from the rest of the machine afterwards: it still carries the
+# session's id, unless it made a session of its own (as daemons do). The
+# session's leader writes its id before it becomes the command.
+sessione_file="$(mktemp "${TMPDIR:-$sistema}/spartelle-sessione.XXXXXXXX")" || exit 1
+TMPDIR="$propria" setsid --wait bash -c 'echo $$ >"$0"; exec "$@"' "$sessione_file" "$@" &
+figlio=$!
+# Ctrl-C or a stop from CI reaches the command too, which no longer shares
+# the terminal's process group.
+ferma() {
+  local s
+  s="$(cat "$sessione_file" 2>/dev/null)"
+  [ -n "$s" ] && kill -TERM -- "-$s" 2>/dev/null
+}
+trap 'ferma; wait "$figlio"; rm -f "$sessione_file"; rm -rf "$propria"; exit 130' INT TERM
+wait "$figlio" || stato=$?
+trap - INT TERM
+sid="$(cat "$sessione_file" 2>/dev/null)"
+rm -f "$sessione_file"
 dopo="$(elenca)"
 dispositivi_dopo="$(dispositivi)"
 
 avanzi=0
+if [ -n "$sid" ]; then
+  vivi="$(ps -e -o pid=,sid=,etimes=,args= | awk -v s="$sid" '$2 == s' | cut -c1-200)"
+  if [ -n "$vivi" ]; then
+    echo "senza-avanzi: the run left processes running (pid, session, seconds, command); now stopped:" >&2
+    sed 's/^/  /' <<<"$vivi" >&2
+    kill -KILL -- "-$sid" 2>/dev/null
+    awk '{print $1}' <<<"$vivi" | xargs -r kill -KILL 2>/dev/null
+    avanzi=1
+  fi
+fi
 if [ "$dispositivi_prima" != "$dispositivi_dopo" ]; then
   echo "senza-avanzi: the run changed the permissions of a device (before, after):" >&2
   diff <(printf '%s\n' "$dispositivi_prima") <(printf '%s\n' "$dispositivi_dopo") | sed 's/^/  /' >&2

@@ -43,6 +43,9 @@ def passo(msg):
     print("ok:", msg, flush=True)
 
 
+ANELLO = "import time\nfine = time.monotonic() + 30\nwhile time.monotonic() < fine:\n    pass\n"
+
+
 class Carico:
     """A busy loop on every core, for as long as the block lasts: a child's
     school PC running an update, or a whiteboard's slow processor."""
@@ -54,9 +57,11 @@ class Carico:
     def __enter__(self):
         if self.attivo:
             for _ in range(os.cpu_count() or 1):
-                # The timeout ends a loop that outlives the test by accident.
+                # The loop is the process itself, and it ends on its own
+                # after half a minute: killing a wrapper such as timeout(1)
+                # would leave its loop spinning, orphaned, for good.
                 self.processi.append(subprocess.Popen(
-                    ["timeout", "30", "sh", "-c", "while :; do :; done"],
+                    [sys.executable, "-c", ANELLO],
                     stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
             time.sleep(0.3)
         return self

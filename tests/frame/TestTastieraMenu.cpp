@@ -12,10 +12,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTest>
 #include <QWindow>
+
+#include <utility>
 
 namespace {
 void Premi(QWindow *finestra, Qt::Key tasto, Qt::KeyboardModifiers mod = Qt::NoModifier)
@@ -37,6 +41,49 @@ void Alt(QWindow *finestra)
     Premi(finestra, Qt::Key_Alt, Qt::AltModifier);
     Rilascia(finestra, Qt::Key_Alt);
 }
+
+// A screen reader that answers late, as Qt's accessibility bridge on Linux
+// makes one: every key press and release coming from the window system is
+// held back until the reader has answered, then posted again to its window,
+// in order and without its timestamp. Qt's own handling of a press that
+// comes before it is held (the shortcut check, the menu bar's watch on Alt)
+// still runs at once, and the bar's watch sees the release before the
+// reader does, as it is installed after the reader.
+class LettoreLento : public QObject
+{
+public:
+    LettoreLento() { qApp->installEventFilter(this); }
+    ~LettoreLento() override
+    {
+        qApp->removeEventFilter(this);
+        qDeleteAll(m_trattenuti);
+    }
+
+    // The reader answers every key it holds: they reach the program now.
+    void Risponde()
+    {
+        const auto trattenuti = std::exchange(m_trattenuti, {});
+        for (QKeyEvent *e : trattenuti)
+            QCoreApplication::postEvent(m_finestra, e);
+        QCoreApplication::processEvents();
+    }
+
+    bool eventFilter(QObject *oggetto, QEvent *evento) override
+    {
+        if (!evento->spontaneous() || !oggetto->isWindowType()
+            || (evento->type() != QEvent::KeyPress && evento->type() != QEvent::KeyRelease))
+            return false;
+        const auto *e = static_cast<QKeyEvent *>(evento);
+        m_finestra = oggetto;
+        m_trattenuti << new QKeyEvent(e->type(), e->key(), e->modifiers(), e->nativeScanCode(), e->nativeVirtualKey(),
+                                      e->nativeModifiers(), e->text(), e->isAutoRepeat(), quint16(e->count()));
+        return true;
+    }
+
+private:
+    QPointer<QObject> m_finestra;
+    QList<QKeyEvent *> m_trattenuti;
+};
 }
 
 class TestTastieraMenu : public QObject
@@ -50,6 +97,8 @@ private slots:
     void frecceTraLeVoci();
     void lasciaLaBarra_data();
     void lasciaLaBarra();
+    void altConLettoreLento_data();
+    void altConLettoreLento();
     void invioSullaVoceNonRisponde_data();
     void invioSullaVoceNonRisponde();
     void barraAncoraColMouse();
@@ -232,6 +281,90 @@ void TestTastieraMenu::lasciaLaBarra()
     Alt(finestra);
     QCOMPARE(barra->activeAction(), m_form->MenuAzzera);
     Batti(finestra, Qt::Key_Escape);
+}
+
+namespace {
+// When the late screen reader lets the keys through.
+enum Risposta {
+    OgniEvento, // each press and each release before the next one comes
+    OgniTasto,  // a key's press only once it has been released
+    OgniPasso   // all the keys of a step once they have all been typed
+};
+}
+
+void TestTastieraMenu::altConLettoreLento_data()
+{
+    QTest::addColumn<bool>("f10");
+    QTest::addColumn<int>("risposta");
+    for (const bool f10 : {false, true}) {
+        const char *da = f10 ? "F10" : "Alt";
+        QTest::addRow("%s, the reader answers each press at once", da) << f10 << int(OgniEvento);
+        QTest::addRow("%s, the reader answers each key after its release", da) << f10 << int(OgniTasto);
+        QTest::addRow("%s, the reader answers after a whole step", da) << f10 << int(OgniPasso);
+    }
+}
+
+void TestTastieraMenu::altConLettoreLento()
+{
+    // With a screen reader that answers late, the press of the Alt that
+    // takes the keyboard to the bar reaches the bar after the bar has taken
+    // it on the release: the bar must stay, and the keys that follow work
+    // the bar instead of answering in the box. An Alt pressed on the bar
+    // still leaves it, however late the reader lets it through.
+    QFETCH(bool, f10);
+    QFETCH(int, risposta);
+    QWindow *finestra = m_form->windowHandle();
+    QMenuBar *barra = m_form->menuBar();
+    LettoreLento lettore;
+    const auto passo = [&](std::initializer_list<Qt::Key> tasti) {
+        for (const Qt::Key tasto : tasti) {
+            const QString testo = tasto >= Qt::Key_0 && tasto <= Qt::Key_9 ? QString(QChar(tasto)) : QString();
+            QTest::sendKeyEvent(QTest::Press, finestra, tasto, testo,
+                                tasto == Qt::Key_Alt ? Qt::AltModifier : Qt::NoModifier);
+            if (risposta == OgniEvento)
+                lettore.Risponde();
+            QTest::sendKeyEvent(QTest::Release, finestra, tasto, testo, Qt::NoModifier);
+            if (risposta != OgniPasso)
+                lettore.Risponde();
+        }
+        lettore.Risponde();
+    };
+    const Qt::Key entra = f10 ? Qt::Key_F10 : Qt::Key_Alt;
+    QTest::keyClicks(m_form->Text1, QStringLiteral("999"));
+    passo({Qt::Key_Return});
+    QCOMPARE(m_banco->punteggio.ContaErrati(), 1);
+
+    passo({entra});
+    QCOMPARE(QApplication::focusWidget(), barra);
+    QCOMPARE(barra->activeAction(), m_form->MenuAzzera);
+    passo({Qt::Key_Right});
+    QCOMPARE(barra->activeAction(), m_form->MenuInformazioni);
+    passo({Qt::Key_Left, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Left});
+    QCOMPARE(QApplication::focusWidget(), barra);
+    QCOMPARE(barra->activeAction(), m_form->MenuAzzera);
+    // Enter chooses "Azzera conteggio" instead of answering in the box.
+    passo({Qt::Key_Return});
+    QCOMPARE(m_banco->punteggio.ContaErrati(), 0);
+    QCOMPARE(m_banco->punteggio.ContaEsatti(), 0);
+    QCOMPARE(QApplication::focusWidget(), m_form->Text1);
+    QVERIFY(!barra->activeAction());
+
+    // Alt pressed on the bar gives the keyboard back; the next digit goes
+    // into the box.
+    passo({entra});
+    QCOMPARE(QApplication::focusWidget(), barra);
+    passo({Qt::Key_Alt});
+    QCOMPARE(QApplication::focusWidget(), m_form->Text1);
+    QVERIFY(!barra->activeAction());
+    passo({Qt::Key_2});
+    QCOMPARE(m_form->Text1->text(), QStringLiteral("9992"));
+    // And in one breath: into the bar, one step right and out again.
+    passo({entra, Qt::Key_Right, Qt::Key_Alt, Qt::Key_3});
+    QCOMPARE(QApplication::focusWidget(), m_form->Text1);
+    QVERIFY(!barra->activeAction());
+    QCOMPARE(m_form->Text1->text(), QStringLiteral("99923"));
+    QCOMPARE(m_banco->dialoghi.Informazioni.size(), 0);
+    QCOMPARE(m_banco->punteggio.ContaErrati(), 0);
 }
 
 void TestTastieraMenu::invioSullaVoceNonRisponde_data()

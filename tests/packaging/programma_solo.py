@@ -10,7 +10,6 @@ tree, so cpack never meets a file that only a full build would have made.
 
 usage: programma_solo.py BUILD_DIR WORK_DIR"""
 
-import glob
 import os
 import re
 import shutil
@@ -55,7 +54,11 @@ print(f"{'parts missing from' if mancanti else 'the whole program folder comes w
 PACCHETTO = "spartelle_pacchetto"
 radice_build = os.path.realpath(build)
 copiati = set()
-for script in glob.glob(os.path.join(build, "**", "cmake_install.cmake"), recursive=True):
+# os.walk follows no links: the build tree holds other trees that do (a Wine
+# prefix's drive z: is a link to /), where a recursive glob would walk the
+# whole file system.
+scripts = [os.path.join(c, "cmake_install.cmake") for c, _, nomi in os.walk(build) if "cmake_install.cmake" in nomi]
+for script in scripts:
     with open(script, encoding="utf-8") as f:
         for istruzione in re.findall(r"file\(INSTALL DESTINATION .*?\)\n", f.read(), re.S):
             for percorso in re.findall(r'"(/[^"$]+)"', istruzione):
