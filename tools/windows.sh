@@ -72,12 +72,23 @@ versione_compilatore="$(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix
 # and it must share QtCore with the program. Debian's dfsg tarball has no
 # iaccessible2, sqlite or wintab: nothing here needs them. Direct2D's
 # platform plugin needs DirectWrite 3's font database as well, so both go.
+# Only what the program carries is built: Core, Gui, Widgets, the Windows
+# platform plugin, the Vista style and the JPEG plugin (the pictures are
+# JPEGs; the faces are XPM, built into Gui). No Network (nor its TLS,
+# network-information and TUIO plugins), Xml, Concurrent, Test or SQL;
+# no FreeType, as Windows draws text with its own font engine here; no GIF
+# or ICO plugins; no PDF, Markdown or ODF writers. Each would only add to
+# the build, which on a fresh machine runs before the Windows tests.
 opzioni_qt=(
   -release -shared -opensource -confirm-license
   -xplatform win32-g++
-  -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre -qt-doubleconversion
+  -qt-zlib -qt-libpng -qt-libjpeg -qt-harfbuzz -qt-pcre -qt-doubleconversion
+  -no-freetype
   -no-opengl -no-dbus -no-feature-vulkan -no-feature-sql -no-feature-printsupport
   -no-feature-tabletevent -no-feature-direct2d -no-feature-directwrite3
+  -no-feature-network -no-feature-xml -no-feature-concurrent -no-feature-testlib
+  -no-feature-gif -no-feature-ico -no-feature-pdf
+  -no-feature-textmarkdownreader -no-feature-textmarkdownwriter -no-feature-textodfwriter
   -no-pkg-config -no-openssl -no-icu -nomake tests -nomake examples
 )
 
@@ -148,6 +159,12 @@ echo "Qt for Windows: $qt_win"
 costruzione="$radice/build/windows-cross"
 cartella="$uscita/Le spartelle"
 versione="$(sed -nE 's/^project\(LeSpartelle VERSION ([0-9.]+).*/\1/p' "$radice/CMakeLists.txt")"
+# A build tree made with another Qt for Windows (its options changed) keeps
+# that Qt in its cache: the program would be compiled against one Qt and
+# carry the DLLs of the other. Such a tree starts again.
+if [ -f "$costruzione/CMakeCache.txt" ] && ! grep -qF "Qt6_DIR:PATH=$qt_win/" "$costruzione/CMakeCache.txt"; then
+  rm -rf "$costruzione"
+fi
 
 # Under CI (.ci/run sets CI) compiler warnings are errors, as in the ci preset.
 errori=OFF; case "${CI:-}" in "" | 0 | false | FALSE | no | NO | off | OFF) ;; *) errori=ON ;; esac
