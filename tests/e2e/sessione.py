@@ -7,6 +7,7 @@ import os
 import shutil
 import signal
 import subprocess
+import tempfile
 import time
 
 LARGHEZZA, ALTEZZA = 1024, 768
@@ -78,7 +79,12 @@ class Sessione:
         self.utente = utente
         self.processi = []  # (name, Popen), in starting order
         self.env = {}
-        self.runtime = os.path.join(lavoro, "runtime")
+        # The runtime folder holds the sockets of the bus and of the sound
+        # server, and a socket's path may be 99 bytes at most for D-Bus: the
+        # build tree may lie deep in a user's home, so it is a temporary
+        # folder of its own (in the system's, which a desktop user of the
+        # test's own can reach), removed with the desktop.
+        self.runtime = tempfile.mkdtemp(prefix="spartelle-sessione-", dir="/tmp" if utente else None)
         self.casa = os.path.join(lavoro, "casa")
         self.registri = os.path.join(lavoro, "registri")
         for d in (self.runtime, self.casa, self.registri):
