@@ -13,7 +13,6 @@ usage: congelato.py --lavoro DIR --programma FILE
 """
 import argparse
 import os
-import shutil
 import signal
 import sys
 import time
@@ -101,15 +100,7 @@ def main():
     a.add_argument("--lavoro", required=True)
     a.add_argument("--programma", required=True)
     args = a.parse_args()
-    shutil.rmtree(args.lavoro, ignore_errors=True)
-    os.makedirs(args.lavoro)
-    S.controlla_strumenti()
-
-    def scaduto(*_):
-        raise TimeoutError(f"the run took more than {TEMPO_MASSIMO} s")
-    signal.signal(signal.SIGALRM, scaduto)
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit("stopped from outside"))
-    signal.alarm(TEMPO_MASSIMO)
+    S.prepara_corsa(args.lavoro, TEMPO_MASSIMO)
     s = S.Sessione(args.lavoro, 1024, 768)
     try:
         s.apri()

@@ -589,15 +589,7 @@ def main():
     if not args.programma and not (args.pacchetto and args.build):
         a.error("give --programma or --pacchetto with --build")
 
-    shutil.rmtree(args.lavoro, ignore_errors=True)
-    os.makedirs(args.lavoro)
-    S.controlla_strumenti()
-
-    def scaduto(*_):
-        raise TimeoutError(f"the run took more than {TEMPO_MASSIMO} s")
-    signal.signal(signal.SIGALRM, scaduto)
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit("stopped from outside"))
-    signal.alarm(TEMPO_MASSIMO)
+    S.prepara_corsa(args.lavoro, TEMPO_MASSIMO)
 
     larghezza, altezza = (int(v) for v in args.schermo.split("x"))
     s = S.Sessione(args.lavoro, larghezza, altezza)

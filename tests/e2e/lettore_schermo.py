@@ -23,7 +23,6 @@ usage: lettore_schermo.py --lavoro DIR --programma FILE --caso visibile|lento
 
 import argparse
 import os
-import shutil
 import signal
 import subprocess
 import sys
@@ -160,16 +159,8 @@ def main():
     if not (args.lavoro and args.programma and args.caso):
         a.error("--lavoro, --programma and --caso are needed")
 
-    shutil.rmtree(args.lavoro, ignore_errors=True)
-    os.makedirs(args.lavoro)
-    S.controlla_strumenti()
+    S.prepara_corsa(args.lavoro, TEMPO_MASSIMO)
     import lettore as L
-
-    def scaduto(*_):
-        raise TimeoutError(f"the run took more than {TEMPO_MASSIMO} s")
-    signal.signal(signal.SIGALRM, scaduto)
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit("stopped from outside"))
-    signal.alarm(TEMPO_MASSIMO)
     s = S.Sessione(args.lavoro)
     try:
         s.apri(gestore="openbox")

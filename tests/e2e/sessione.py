@@ -7,6 +7,7 @@ import os
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -30,6 +31,22 @@ LANCIATORE_ATSPI = "/usr/libexec/at-spi-bus-launcher"
 
 class Mancante(Exception):
     pass
+
+
+def prepara_corsa(lavoro, tempo_massimo):
+    """What every run on a desktop of its own does first: an empty work
+    folder, the tools checked, and a bound on the whole run (a timeout
+    raised in the run after tempo_massimo seconds; a stop from outside ends
+    it through its own clean-up)."""
+    shutil.rmtree(lavoro, ignore_errors=True)
+    os.makedirs(lavoro)
+    controlla_strumenti()
+
+    def scaduto(*_):
+        raise TimeoutError(f"the run took more than {tempo_massimo} s")
+    signal.signal(signal.SIGALRM, scaduto)
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("stopped from outside"))
+    signal.alarm(tempo_massimo)
 
 
 def controlla_strumenti():

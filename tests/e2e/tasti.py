@@ -20,7 +20,6 @@ figures of a build before and after a change.
 
 import argparse
 import os
-import shutil
 import signal
 import subprocess
 import sys
@@ -402,16 +401,8 @@ def main():
     a.add_argument("--casi", help="only the cases whose function names are given, comma-separated")
     args = a.parse_args()
 
-    shutil.rmtree(args.lavoro, ignore_errors=True)
-    os.makedirs(args.lavoro)
-    S.controlla_strumenti()
+    S.prepara_corsa(args.lavoro, TEMPO_MASSIMO)
     import lettore as L
-
-    def scaduto(*_):
-        raise TimeoutError(f"the run took more than {TEMPO_MASSIMO} s")
-    signal.signal(signal.SIGALRM, scaduto)
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit("stopped from outside"))
-    signal.alarm(TEMPO_MASSIMO)
 
     casi = CASI
     if args.casi:

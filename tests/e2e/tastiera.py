@@ -13,7 +13,6 @@ usage: tastiera.py --lavoro DIR --programma FILE
 
 import argparse
 import os
-import shutil
 import signal
 import sys
 import time
@@ -39,18 +38,10 @@ def main():
     a.add_argument("--lavoro", required=True)
     a.add_argument("--programma", required=True)
     args = a.parse_args()
-    shutil.rmtree(args.lavoro, ignore_errors=True)
-    os.makedirs(args.lavoro)
-    S.controlla_strumenti()
+    S.prepara_corsa(args.lavoro, TEMPO_MASSIMO)
     import lettore as L
     from esercizi import frazione_da_parole
     from tasti import Partita
-
-    def scaduto(*_):
-        raise TimeoutError(f"the run took more than {TEMPO_MASSIMO} s")
-    signal.signal(signal.SIGALRM, scaduto)
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit("stopped from outside"))
-    signal.alarm(TEMPO_MASSIMO)
 
     s = S.Sessione(args.lavoro)
     inizio = time.monotonic()
