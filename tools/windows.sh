@@ -146,11 +146,17 @@ costruisci_qt() {
   rm -rf "$lavoro"
 }
 
+# Two runs at once for one user (two clones' test suites, say) share the
+# cache: the second waits for the first's Qt instead of building it again
+# in the same work folder under its feet.
+mkdir -p "$cache"
+exec 9>"$cache/.costruzione-$chiave.lock"
+flock 9
 if [ ! -f "$qt_win/lib/cmake/Qt6/Qt6Config.cmake" ]; then
   echo "Building Qt $versione_qt for Windows into $qt_win (once; this takes a while)"
-  mkdir -p "$cache"
   costruisci_qt
 fi
+exec 9>&-
 echo "Qt for Windows: $qt_win"
 [ "$solo_qt" -eq 1 ] && exit 0
 
