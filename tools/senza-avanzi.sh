@@ -45,7 +45,7 @@ stato=0
 # told from the rest of the machine afterwards: it still carries the
 # session's id, unless it made a session of its own (as daemons do). The
 # session's leader writes its id before it becomes the command.
-sessione_file="$(mktemp "${TMPDIR:-$sistema}/spartelle-sessione.XXXXXXXX")" || exit 1
+sessione_file="$propria/.sessione"
 TMPDIR="$propria" setsid --wait bash -c 'echo $$ >"$0"; exec "$@"' "$sessione_file" "$@" &
 figlio=$!
 # Ctrl-C or a stop from CI reaches the command too, which no longer shares
@@ -97,7 +97,10 @@ nuovi="$(LC_ALL=C comm -13 <(printf '%s\n' "$prima") <(printf '%s\n' "$dopo") | 
 # are its own:
 # they fail the run in CI, where it runs alone. Any other new name may be
 # another program's, and is only listed.
-nostri="$(grep -E '/(dbus-[^/]*|pulse-[^/]*|puls_[^/]*|mldbm-[^/]*|runtime-[^/]*|spartelle[^/]*|X[0-9]+|\.X[0-9]+-lock)$' <<<"$nuovi" || true)"
+# (Another run of this script's own private folder is that run's, not a
+# leftover of this one.)
+nostri="$(grep -E '/(dbus-[^/]*|pulse-[^/]*|puls_[^/]*|mldbm-[^/]*|runtime-[^/]*|spartelle[^/]*|X[0-9]+|\.X[0-9]+-lock)$' <<<"$nuovi" |
+  grep -vE '/spartelle-prove\.[^/]*$' || true)"
 if [ -n "$nuovi" ]; then
   if [ "${CI:-}" = true ] && [ -n "$nostri" ]; then
     echo "senza-avanzi: the run left in $sistema:" >&2

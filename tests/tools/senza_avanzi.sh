@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # tools/senza-avanzi.sh on commands whose leftovers are known, each run with
 # a system folder of the test's own standing for /tmp: it keeps the
-# command's exit status, fails on anything left in the private TMPDIR or (in
-# CI) in the system folder, and removes the private folder in every case.
+# command's exit status, fails on a process it left running and on anything
+# left in the private TMPDIR or (in CI) in the system folder, and removes the
+# private folder in every case.
 #   senza_avanzi.sh <source folder>
 set -uo pipefail
 involucro="$1/tools/senza-avanzi.sh"
@@ -21,6 +22,9 @@ casi=(
   "an X socket left in /tmp/.X11-unix, in CI|true|touch \"\$SISTEMA/.X11-unix/X7\"|1|.X11-unix/X7"
   "a name of another program's in /tmp, in CI, is only listed|true|mkdir \"\$SISTEMA/altro-programma\"|0|altro-programma"
   "what is left in its own runtime folder goes with it|true|mkdir \"\$XDG_RUNTIME_DIR/pulse\"|0|nothing left behind"
+  "a process left running fails the run, and is stopped|true|(exec -a spartelle-avanzo-\$\$ sleep 120 &)|1|left processes running"
+  "a process that ends with the run is no leftover|true|sleep 0.2 & wait|0|nothing left behind"
+  "another run's private folder in /tmp, in CI, is only listed|true|mkdir \"\$SISTEMA/spartelle-prove.altra\"|0|spartelle-prove.altra"
 )
 for caso in "${casi[@]}"; do
   IFS='|' read -r nome ci comando atteso testo <<<"$caso"
@@ -37,7 +41,11 @@ for caso in "${casi[@]}"; do
     echo "FAIL: $nome: the report does not name $testo; it said:"
     sed 's/^/  /' <<<"$uscita"
     errori=1
-  elif compgen -G "$sistema/spartelle-prove.*" >/dev/null; then
+  elif pgrep -f "^spartelle-avanzo-" >/dev/null; then
+    echo "FAIL: $nome: a process it left is still running: $(pgrep -af '^spartelle-avanzo-')"
+    pkill -f "^spartelle-avanzo-"
+    errori=1
+  elif ls -d "$sistema"/spartelle-prove.* 2>/dev/null | grep -qv '/spartelle-prove\.altra$'; then
     echo "FAIL: $nome: the private folder is still there: $(ls -d "$sistema"/spartelle-prove.*)"
     errori=1
   else
