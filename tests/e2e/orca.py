@@ -33,6 +33,7 @@ import shutil
 import signal
 import subprocess
 import sys
+import tempfile
 import time
 
 sys.dont_write_bytecode = True
@@ -380,24 +381,33 @@ def main():
     signal.signal(signal.SIGTERM, lambda *_: sys.exit("stopped from outside"))
     signal.alarm(TEMPO_MASSIMO)
 
-    casa = os.path.join(lavoro, "casa")
+    # The desktop's user must reach its home, its logs and the program, and
+    # a build tree under root's home (closed to others, as on a fresh
+    # Debian) is out of its reach: the run takes place in a folder of its
+    # own in /tmp, with a copy of the program's folder, and its logs come
+    # back to the work folder at the end.
+    scena = tempfile.mkdtemp(prefix="spartelle-orca-", dir="/tmp")
+    os.chmod(scena, 0o755)
+    eseguibile = os.path.join(scena, "programma", os.path.basename(args.programma))
+    shutil.copytree(os.path.dirname(os.path.abspath(args.programma)), os.path.dirname(eseguibile), symlinks=True)
+    casa = os.path.join(scena, "casa")
     os.makedirs(casa)
     nome, utente = crea_utente(casa)
     s = None
     try:
-        os.chown(lavoro, *utente)
-        s = S.Sessione(lavoro, utente=utente)
-        prova = subprocess.run(["test", "-x", args.programma], user=utente[0], group=utente[1], extra_groups=[])
+        os.chown(scena, *utente)
+        s = S.Sessione(scena, utente=utente)
+        prova = subprocess.run(["test", "-x", eseguibile], user=utente[0], group=utente[1], extra_groups=[])
         if prova.returncode != 0:
-            raise Saltato(f"the throw-away user cannot run {args.programma} (a folder on the way is closed to others)")
+            raise Saltato(f"the throw-away user cannot run {eseguibile} (a folder on the way is closed to others)")
         s.apri("openbox")
         # Orca's settings, caches and its dconf in the desktop's own home.
         s.env.update(XDG_CONFIG_HOME=os.path.join(s.casa, "config"), XDG_DATA_HOME=os.path.join(s.casa, "dati"),
                      XDG_CACHE_HOME=os.path.join(s.casa, "cache"), GSETTINGS_BACKEND="memory",
                      LANGUAGE="it", LANG="C.UTF-8", LC_ALL="C.UTF-8")
         passo(f"desktop up on {s.env['DISPLAY']} with openbox, as the user {nome}")
-        parlato = os.path.join(lavoro, "parlato.txt")
-        avvia_voce(s, lavoro, parlato)
+        parlato = os.path.join(scena, "parlato.txt")
+        avvia_voce(s, scena, parlato)
         orecchio = Orecchio(parlato)
         # Started before the program, as at login.
         orca = s.avvia("orca", ["orca", "--debug-file", os.path.join(s.registri, "orca-debug.txt")])
@@ -407,7 +417,7 @@ def main():
             raise Saltato(f"Orca did not start (status {orca.poll()}, see registri/orca.out and orca.err)")
         passo("Orca up, speaking to the file: " + orecchio.detto(0))
         segno = orecchio.segna()
-        programma = s.avvia("programma", [args.programma])
+        programma = s.avvia("programma", [eseguibile])
         gioco = Gioco(s, orecchio, programma)
         gioco.avvio()
         for posto, (nome_schermo, *_) in enumerate(SCHERMI, 1):
@@ -415,7 +425,7 @@ def main():
                 continue
             gioco.schermo(posto)
         gioco.esci()
-        with open(os.path.join(lavoro, "detto.txt"), "w") as f:
+        with open(os.path.join(scena, "detto.txt"), "w") as f:
             f.write("\n".join(orecchio.righe()[segno:]) + "\n")
         passo(f"all Orca said is in {os.path.join(lavoro, 'detto.txt')}")
     finally:
@@ -423,15 +433,10 @@ def main():
         if s:
             s.chiudi()
         togli_utente(nome)
-        # The logs stay, the test's own again.
-        for d, sotto, nomi in os.walk(lavoro):
-            for n in sotto + nomi:
-                try:
-                    os.chown(os.path.join(d, n), 0, 0, follow_symlinks=False)
-                except OSError:
-                    pass
-        os.chown(lavoro, 0, 0)
-
+        # The logs stay in the work folder, the test's own; the rest goes.
+        shutil.copytree(scena, lavoro, dirs_exist_ok=True, symlinks=True,
+                        ignore=shutil.ignore_patterns("programma", "casa"))
+        shutil.rmtree(scena, ignore_errors=True)
 
 if __name__ == "__main__":
     try:
