@@ -371,15 +371,8 @@ def main():
         raise Saltato("Orca runs as a throw-away user of the test's own, and only root can make one")
 
     lavoro = os.path.abspath(args.lavoro)
-    shutil.rmtree(lavoro, ignore_errors=True)
-    os.makedirs(lavoro)
+    S.prepara_corsa(lavoro, TEMPO_MASSIMO)
     togli_utenti_rimasti()
-
-    def scaduto(*_):
-        raise TimeoutError(f"the run took more than {TEMPO_MASSIMO} s")
-    signal.signal(signal.SIGALRM, scaduto)
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit("stopped from outside"))
-    signal.alarm(TEMPO_MASSIMO)
 
     # The desktop's user must reach its home, its logs and the program, and
     # a build tree under root's home (closed to others, as on a fresh
