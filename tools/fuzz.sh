@@ -18,34 +18,58 @@ secondi="${FUZZ_SECONDI:-60}"
 artefatti=build/fuzz/artefatti
 mkdir -p "$artefatti"
 esito=0
-for semi in tools/fuzz/corpus/*/; do
-  nome="$(basename "$semi")"
-  eseguibile="build/fuzz/tools/fuzz/fuzz_$nome"
-  if [ ! -x "$eseguibile" ]; then
-    echo "fuzz: no target for the seeds in $semi" >&2
-    esito=1
-    continue
-  fi
+
+# One target for its time; its verdict goes to build/fuzz/<target>.esito.
+fuzza() {
+  local nome="$1" semi="$2"
+  local eseguibile="build/fuzz/tools/fuzz/fuzz_$nome"
   # The corpus grows in the build tree; the committed seeds stay as they are.
-  lavoro="build/fuzz/corpus/$nome"
+  local lavoro="build/fuzz/corpus/$nome"
+  local registro="build/fuzz/$nome.log"
+  local esito_file="build/fuzz/$nome.esito"
   mkdir -p "$lavoro"
-  registro="build/fuzz/$nome.log"
   # Options of this target (one libFuzzer flag a line; later ones win).
-  opzioni=()
+  local opzioni=()
   if [ -f "tools/fuzz/$nome.opzioni" ]; then
     mapfile -t opzioni < <(grep -v '^#' "tools/fuzz/$nome.opzioni" | grep .)
   fi
-  echo "== fuzz_$nome for ${secondi}s"
-  stato=0
+  local stato=0
   ASAN_OPTIONS="detect_leaks=1:suppressions=$PWD/tools/sanitizers/asan.supp" \
   LSAN_OPTIONS="suppressions=$PWD/tools/sanitizers/lsan.supp" \
   UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$PWD/tools/sanitizers/ubsan.supp" \
     "$eseguibile" -max_total_time="$secondi" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
       "${opzioni[@]}" -print_final_stats=1 -artifact_prefix="$artefatti/$nome-" \
       "$lavoro" "$semi" >"$registro" 2>&1 || stato=$?
+  echo "$stato" >"$esito_file"
+}
+
+# The targets run side by side, as many at once as the machine has cores:
+# each has its whole time on a core of its own, and the run takes the time
+# of one target rather than of all of them in turn.
+nomi=()
+for semi in tools/fuzz/corpus/*/; do
+  nome="$(basename "$semi")"
+  if [ ! -x "build/fuzz/tools/fuzz/fuzz_$nome" ]; then
+    echo "fuzz: no target for the seeds in $semi" >&2
+    esito=1
+    continue
+  fi
+  rm -f "build/fuzz/$nome.esito"
+  while [ "$(jobs -rp | wc -l)" -ge "$(nproc)" ]; do
+    wait -n || true
+  done
+  echo "== fuzz_$nome for ${secondi}s"
+  fuzza "$nome" "$semi" &
+  nomi+=("$nome")
+done
+wait
+
+for nome in "${nomi[@]}"; do
+  registro="build/fuzz/$nome.log"
+  stato="$(cat "build/fuzz/$nome.esito" 2>/dev/null || echo "?")"
   esecuzioni="$(grep -oE '^stat::number_of_executed_units: *[0-9]+' "$registro" | grep -oE '[0-9]+$' || true)"
-  echo "fuzz_$nome: ${esecuzioni:-?} executions, exit status $stato, corpus $(ls "$lavoro" | wc -l) inputs"
-  if [ "$stato" -ne 0 ] || grep -qE 'ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|runtime error:' "$registro"; then
+  echo "fuzz_$nome: ${esecuzioni:-?} executions, exit status $stato, corpus $(ls "build/fuzz/corpus/$nome" | wc -l) inputs"
+  if [ "$stato" != 0 ] || grep -qE 'ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|runtime error:' "$registro"; then
     echo "fuzz_$nome FAILED; its log:" >&2
     tail -n 60 "$registro" >&2
     esito=1

@@ -4,6 +4,11 @@
 # under them. Any report fails the run, except the library ones listed, with
 # their reasons, in tools/sanitizers/*.supp.
 #
+# The tree is built at -O1 with line tables only (-g1, in the preset): a
+# report still names every frame's function, file and line, and the build
+# takes about half the time of -O2 -g, which on a machine of two cores is
+# minutes of every CI run.
+#
 # intercept_tls_get_addr=0 (in the preset): a library that the screens load
 # and unload at run time leaves its dynamic TLS block registered, and
 # LeakSanitizer's tracer then reads it after it is gone and crashes at exit
