@@ -34,7 +34,12 @@ esito=0
 # the copies still waiting when the program ends are never freed (a leak in
 # libQt6Gui's accessibility bridge, under its key handling, whose frames have
 # no names to suppress it by without hiding the program's own key handling).
-bash tools/senza-avanzi.sh ctest --preset asan -E '^(e2e_pacchetto|packaging_deb)$' -LE 'windows|orca' "$@" 2>&1 | tee "$registro" || esito=$?
+# One test more than the machine has cores: under the sanitizers the
+# end-to-end runs spend much of their time waiting on a screen or a sound
+# server, and the core one of them leaves idle goes to the next test (with
+# one test a core, a machine of two cores stood idle a fifth of this stage).
+# A -j given here comes later and wins.
+bash tools/senza-avanzi.sh ctest --preset asan -j "$(($(nproc) + 1))" -E '^(e2e_pacchetto|packaging_deb)$' -LE 'windows|orca' "$@" 2>&1 | tee "$registro" || esito=$?
 # A report that did not end its process with a failure (a child process, a
 # test that caught the abort) still fails the run.
 if grep -qE 'ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:|SUMMARY: UndefinedBehaviorSanitizer' \

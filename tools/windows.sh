@@ -77,8 +77,13 @@ versione_compilatore="$(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix
 # JPEGs; the faces are XPM, built into Gui). No Network (nor its TLS,
 # network-information and TUIO plugins), Xml, Concurrent, Test or SQL;
 # no FreeType, as Windows draws text with its own font engine here; no GIF
-# or ICO plugins; no PDF, Markdown or ODF writers. Each would only add to
-# the build, which on a fresh machine runs before the Windows tests.
+# or ICO plugins; no PDF, Markdown or ODF writers; none of the widgets the
+# program never shows (graphics view, MDI area, dock widget, calendar and
+# date editors, the file, colour, font, progress and error dialogs, wizard,
+# splash screen, key-sequence editor) and no style sheets. The item views
+# and the input dialog stay: the Vista style's own sources need them. Each
+# would only add to the build, which on a fresh machine runs before the
+# Windows tests.
 opzioni_qt=(
   -release -shared -opensource -confirm-license
   -xplatform win32-g++
@@ -89,6 +94,11 @@ opzioni_qt=(
   -no-feature-network -no-feature-xml -no-feature-concurrent -no-feature-testlib
   -no-feature-gif -no-feature-ico -no-feature-pdf
   -no-feature-textmarkdownreader -no-feature-textmarkdownwriter -no-feature-textodfwriter
+  -no-feature-graphicsview -no-feature-filedialog -no-feature-mdiarea
+  -no-feature-dockwidget -no-feature-calendarwidget -no-feature-datetimeedit -no-feature-colordialog
+  -no-feature-fontdialog -no-feature-wizard -no-feature-errormessage
+  -no-feature-progressdialog -no-feature-splashscreen -no-feature-keysequenceedit
+  -no-feature-style-stylesheet
   -no-pkg-config -no-openssl -no-icu -nomake tests -nomake examples
 )
 
