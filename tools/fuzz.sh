@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang in their own tree (build/fuzz) and
-# runs each for a bounded time, starting from the committed seeds in
-# tools/fuzz/corpus/<target>, with the flags of tools/fuzz/<target>.opzioni
-# if there is one. A crash, a sanitizer report, a broken promise
+# runs each for a bounded time, side by side, starting from the committed
+# seeds in tools/fuzz/corpus/<target>, with the flags of
+# tools/fuzz/<target>.opzioni if there is one. A crash, a sanitizer report, a broken promise
 # (the targets abort on one) or a hang fails the run. Inputs that fail are
 # kept in build/fuzz/artefatti.
 #   FUZZ_SECONDI: seconds per target (default 60)
