@@ -8,6 +8,7 @@
 #include <canberra.h>
 
 #include <cstdint>
+#include <mutex>
 
 namespace {
 // All of the player's sounds share one id, so that cancelling it stops
@@ -20,6 +21,22 @@ bool ConnessionePersa(int errore)
 {
     return errore == CA_ERROR_STATE || errore == CA_ERROR_DISCONNECTED || errore == CA_ERROR_DESTROYED
            || errore == CA_ERROR_NODRIVER;
+}
+
+// Opening a context loads libcanberra's driver and destroying one unloads
+// it, both through libltdl, whose lists are the whole process's and have no
+// lock of their own: two players opening or closing at once on two threads
+// (each RiproduttoreInDisparte makes its own on its own thread) crash there.
+std::mutex &CaricamentoDriver()
+{
+    static std::mutex m;
+    return m;
+}
+
+int Apertura(ca_context *contesto)
+{
+    const std::lock_guard<std::mutex> chiave(CaricamentoDriver());
+    return ca_context_open(contesto);
 }
 }
 
@@ -55,7 +72,7 @@ bool RiproduttoreCanberra::Apri()
     // sound card itself, and keep it from the desktop's server.
     if (ca_context_set_driver(m_contesto, "pulse") != CA_SUCCESS
         || ca_context_change_props(m_contesto, CA_PROP_APPLICATION_NAME, "Le spartelle", nullptr) != CA_SUCCESS
-        || ca_context_open(m_contesto) != CA_SUCCESS) {
+        || Apertura(m_contesto) != CA_SUCCESS) {
         Chiudi();
         return false;
     }
@@ -79,8 +96,10 @@ bool RiproduttoreCanberra::Apri()
 
 void RiproduttoreCanberra::Chiudi()
 {
-    if (m_contesto)
+    if (m_contesto) {
+        const std::lock_guard<std::mutex> chiave(CaricamentoDriver());
         ca_context_destroy(m_contesto);
+    }
     m_contesto = nullptr;
 }
 

@@ -22,6 +22,8 @@ struct RiproduttoreInDisparte::Stato
     // it, or a sound); empty while it waits for work.
     std::optional<Orologio::time_point> inChiamata;
     bool fine = false;
+    // The player is closed and the thread about to end.
+    bool chiuso = false;
     Conti conti;
 };
 
@@ -36,18 +38,20 @@ RiproduttoreInDisparte::RiproduttoreInDisparte(Fabbrica crea)
 
 RiproduttoreInDisparte::~RiproduttoreInDisparte()
 {
-    bool libero = false;
+    bool chiuso = false;
     {
-        std::lock_guard<std::mutex> chiave(m->mutex);
+        std::unique_lock<std::mutex> chiave(m->mutex);
         m->fine = true;
         m->prossimo.reset();
-        libero = !m->inChiamata;
-        m->sveglia.notify_one();
+        m->sveglia.notify_all();
+        // An idle thread closes the player (a moment on a server that
+        // answers) and is waited for. One still inside a call is not, nor
+        // one whose closing takes long: it holds the state as long as it
+        // runs, and ends by itself.
+        if (!m->inChiamata)
+            chiuso = m->sveglia.wait_for(chiave, AttesaChiusura, [&] { return m->chiuso; });
     }
-    // An idle thread closes the player (a moment on a server that answers)
-    // and is waited for. One still inside a call is not: it holds the state
-    // as long as it runs, and ends by itself once out of the call.
-    if (libero)
+    if (chiuso)
         m_filo.join();
     else
         m_filo.detach();
@@ -101,4 +105,7 @@ void RiproduttoreInDisparte::Lavora(std::shared_ptr<Stato> s)
     }
     chiave.unlock();
     riproduttore.reset();
+    chiave.lock();
+    s->chiuso = true;
+    s->sveglia.notify_all();
 }

@@ -22,8 +22,11 @@
 // on the thread too (it connects to the server and uploads the sounds).
 //
 // Closing never waits for a call that is still out: the thread is left to
-// end by itself, and with it the player, whenever the server answers. A
-// process that ends meanwhile ends at once; nothing at exit waits for it.
+// end by itself, and with it the player, whenever the server answers. An
+// idle thread closes its player and is waited for, but for AttesaChiusura
+// at most: closing a player can itself wait, on another player still
+// connecting to a server that does not answer. A process that ends
+// meanwhile ends at once; nothing at exit waits for it.
 class RiproduttoreInDisparte : public RiproduttoreSuoni
 {
 public:
@@ -31,6 +34,7 @@ public:
 
     static constexpr std::chrono::milliseconds RispostaMassima{250};
     static constexpr std::chrono::milliseconds Scadenza{500};
+    static constexpr std::chrono::milliseconds AttesaChiusura{250};
 
     explicit RiproduttoreInDisparte(Fabbrica crea);
     ~RiproduttoreInDisparte() override;

@@ -21,8 +21,10 @@
 #include <QThread>
 #include <QTimer>
 
+#include <atomic>
 #include <memory>
 #include <unistd.h>
+#include <vector>
 
 Q_DECLARE_METATYPE(ServerSuono::Tipo)
 
@@ -106,6 +108,8 @@ private slots:
     void nonFile_data();
     void nonFile();
     void stessoNomeSuoniDiversi();
+    void piuPlayerInsieme_data();
+    void piuPlayerInsieme();
 
 private:
     static void Server()
@@ -497,6 +501,56 @@ void TestRiproduttoreCanberra::stessoNomeSuoniDiversi()
                        QString::fromLatin1(RiproduttoreCanberra::NomeInCache(Leggi(altroNo)))};
     attesi.sort();
     QCOMPARE(campioni, attesi);
+}
+
+void TestRiproduttoreCanberra::piuPlayerInsieme_data()
+{
+    QTest::addColumn<bool>("conServer");
+    QTest::newRow("no server") << false;
+    QTest::newRow("PulseAudio") << true;
+}
+
+// libcanberra loads and unloads its driver through libltdl, whose state is
+// the whole process's and has no lock of its own: players made and closed
+// on several threads at once (each RiproduttoreInDisparte makes its own on
+// its thread) crashed there, about one run in three.
+void TestRiproduttoreCanberra::piuPlayerInsieme()
+{
+    QFETCH(bool, conServer);
+    ServerSuono server;
+    QTemporaryDir vuota;
+    const QByteArray prima = qgetenv("PULSE_SERVER");
+    if (conServer)
+        AVVIA(server);
+    else
+        qputenv("PULSE_SERVER", ("unix:" + vuota.filePath(QStringLiteral("native"))).toUtf8());
+
+    const QStringList percorsi = Suoni::Percorsi(Cartella);
+    constexpr int Fili = 8;
+    const int volte = conServer ? 5 : 100;
+    std::vector<std::unique_ptr<QThread>> fili;
+    std::atomic<int> collegati{0};
+    for (int f = 0; f < Fili; ++f) {
+        fili.emplace_back(QThread::create([&] {
+            for (int v = 0; v < volte; ++v) {
+                RiproduttoreCanberra r(percorsi);
+                if (r.Collegato())
+                    ++collegati;
+                r.Suona(Suoni::PercorsoErrato(Cartella));
+            }
+        }));
+        fili.back()->start();
+    }
+    for (auto &f : fili)
+        QVERIFY(f->wait(60000));
+    QCOMPARE(collegati.load(), conServer ? Fili * volte : 0);
+
+    if (!conServer) {
+        if (prima.isNull())
+            qunsetenv("PULSE_SERVER");
+        else
+            qputenv("PULSE_SERVER", prima);
+    }
 }
 
 QTEST_MAIN(TestRiproduttoreCanberra)
