@@ -513,7 +513,7 @@ void TestRiproduttoreCanberra::piuPlayerInsieme_data()
 // libcanberra loads and unloads its driver through libltdl, whose state is
 // the whole process's and has no lock of its own: players made and closed
 // on several threads at once (each RiproduttoreInDisparte makes its own on
-// its thread) crashed there, about one run in three.
+// its thread) crashed there, in two runs of three under the sanitizers.
 void TestRiproduttoreCanberra::piuPlayerInsieme()
 {
     QFETCH(bool, conServer);
