@@ -8,6 +8,7 @@
 #include "core/Punteggio.h"
 #include "core/RiproduttoreDifferito.h"
 #include "core/Suoni.h"
+#include "frame/AttivazioneTardiva.h"
 #include "frame/Caratteri.h"
 #include "frame/DialoghiQt.h"
 #include "frame/GuardiaTasti.h"
@@ -75,6 +76,9 @@ void Programma::PreparaApplicazione()
 {
     // From the first key on: a key held down acts once.
     GuardiaTasti::Installa();
+    // Before the first window: a screen reader hears it even when Qt's link
+    // to it comes up late.
+    AttivazioneTardiva::Installa();
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     // Every other text too (message boxes, the menu bar) in the program's

@@ -22,7 +22,11 @@ removed at the next start): no other Orca of the machine stops this one, and
 this one stops no other. That needs root; elsewhere the test is skipped, and
 says why, as it is when Orca does not start.
 
-usage: orca.py --sorgenti DIR --lavoro DIR --programma FILE [--form4]
+With --tardi the way in and out alone is played, with Qt's link to the
+screen reader made to come up only after the title screen is active, as it
+often does on a busy machine: the title screen must be heard all the same.
+
+usage: orca.py --sorgenti DIR --lavoro DIR --programma FILE [--form4 | --tardi]
 """
 
 import argparse
@@ -353,12 +357,31 @@ def avvia_voce(s, lavoro, parlato):
         time.sleep(0.1)
 
 
+def aspetta_attiva(s, processo, attesa=ATTESA):
+    """Waits until the window manager has made a window of processo the
+    active one."""
+    scadenza = time.monotonic() + attesa
+    while True:
+        r = subprocess.run(["xdotool", "getactivewindow", "getwindowpid"], env=s.ambiente(),
+                           capture_output=True, text=True)
+        if r.returncode == 0 and r.stdout.strip() == str(processo.pid):
+            return
+        if processo.poll() is not None:
+            raise Fallito(f"the program ended by itself with status {processo.returncode}")
+        if time.monotonic() > scadenza:
+            raise Fallito(f"no window of the program became active (xdotool: {r.stdout.strip()!r})")
+        time.sleep(0.1)
+
+
 def main():
     a = argparse.ArgumentParser()
     a.add_argument("--sorgenti", required=True)
     a.add_argument("--lavoro", required=True)
     a.add_argument("--programma", required=True)
     a.add_argument("--form4", action="store_true", help="play Form4 too, by keyboard alone")
+    a.add_argument("--tardi", action="store_true",
+                   help="Qt's link to the screen reader comes up after the first window is active; "
+                        "the way in and out only")
     args = a.parse_args()
 
     mancano = [f"{p} ({k})" for p, k in PROGRAMMI.items() if shutil.which(p) is None]
@@ -410,11 +433,30 @@ def main():
             raise Saltato(f"Orca did not start (status {orca.poll()}, see registri/orca.out and orca.err)")
         passo("Orca up, speaking to the file: " + orecchio.detto(0))
         segno = orecchio.segna()
-        programma = s.avvia("programma", [eseguibile])
+        if args.tardi:
+            # On a busy machine Qt's link to the screen reader (it asks the
+            # accessibility bus's launcher for the bus's address, and waits
+            # for the answer in the background) often comes up after the
+            # title screen is active. Here always: the launcher is held
+            # still until the window manager has made the window active.
+            # Orca's own start asks the launcher too, just after its first
+            # words (its debug log is written in blocks, so it cannot say
+            # when): a moment for it first.
+            time.sleep(3)
+            lanciatore = next(p for n, p in s.processi if n == "at-spi")
+            os.kill(lanciatore.pid, signal.SIGSTOP)
+        try:
+            programma = s.avvia("programma", [eseguibile])
+            if args.tardi:
+                aspetta_attiva(s, programma)
+                passo("the title screen active, before Qt's link to the screen reader")
+        finally:
+            if args.tardi:
+                os.kill(lanciatore.pid, signal.SIGCONT)
         gioco = Gioco(s, orecchio, programma)
         gioco.avvio()
         for posto, (nome_schermo, *_) in enumerate(SCHERMI, 1):
-            if nome_schermo == "Form4" and not args.form4:
+            if args.tardi or (nome_schermo == "Form4" and not args.form4):
                 continue
             gioco.schermo(posto)
         gioco.esci()
