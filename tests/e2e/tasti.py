@@ -92,6 +92,19 @@ class Partita:
     def vivo(self):
         return self.processo.poll() is None
 
+    def finito(self):
+        """How the program ended, with the last of what it wrote, for a case
+        where it should still be running (the log is the next case's after)."""
+        detto = ""
+        try:
+            with open(os.path.join(self.sessione.registri, "programma.err"), errors="replace") as f:
+                righe = [r.rstrip() for r in f if r.strip()]
+            if righe:
+                detto = " (its last words: " + " | ".join(righe[-5:]) + ")"
+        except FileNotFoundError:
+            pass
+        return f"the program ended with status {self.processo.returncode}{detto}"
+
     def finestre(self):
         return [f.nome for f in self.lettore.finestre_sicure()]
 
@@ -235,7 +248,7 @@ def _resta_domanda(p, sotto, domanda):
     """After the key: one question box is up over its screen, and the
     program is alive."""
     if not p.vivo():
-        return "the program ended", False
+        return p.finito(), False
     finestre = p.finestre()
     return f"windows {finestre}", sorted(finestre) == sorted([sotto, "Le spartelle"]) and _domanda_su(p, domanda)
 
@@ -260,7 +273,7 @@ def invio_tastierino_titolo(p):
         p.tieni("KP_Enter")
         p.quiete()
     if not p.vivo():
-        return "the program ended", False
+        return p.finito(), False
     finestre = p.finestre()
     return f"windows {finestre}", finestre == [MENU]
 
@@ -272,7 +285,7 @@ def _clic_su_avvio(p, volte, pausa):
         p.clic_ripetuti(avvio, volte, pausa)
         p.quiete()
     if not p.vivo():
-        return "the program ended", False
+        return p.finito(), False
     finestre = p.finestre()
     return f"windows {finestre}", finestre == [MENU]
 
