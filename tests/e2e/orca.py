@@ -445,14 +445,14 @@ def main():
             time.sleep(3)
             lanciatore = next(p for n, p in s.processi if n == "at-spi")
             os.kill(lanciatore.pid, signal.SIGSTOP)
-        try:
-            programma = s.avvia("programma", [eseguibile])
-            if args.tardi:
+            try:
+                programma = s.avvia("programma", [eseguibile])
                 aspetta_attiva(s, programma)
                 passo("the title screen active, before Qt's link to the screen reader")
-        finally:
-            if args.tardi:
+            finally:
                 os.kill(lanciatore.pid, signal.SIGCONT)
+        else:
+            programma = s.avvia("programma", [eseguibile])
         gioco = Gioco(s, orecchio, programma)
         gioco.avvio()
         for posto, (nome_schermo, *_) in enumerate(SCHERMI, 1):

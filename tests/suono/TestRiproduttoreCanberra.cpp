@@ -23,6 +23,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 #include <vector>
 
@@ -30,6 +31,31 @@ Q_DECLARE_METATYPE(ServerSuono::Tipo)
 
 namespace {
 const QString Cartella = QStringLiteral(SPARTELLE_CARTELLA_PROVA);
+
+// While it lives, sound clients look for a server where none listens, as
+// on a machine without one; the address they had comes back after.
+class SenzaServer
+{
+public:
+    SenzaServer()
+        : m_prima(qgetenv("PULSE_SERVER"))
+    {
+        qputenv("PULSE_SERVER", ("unix:" + m_vuota.filePath(QStringLiteral("native"))).toUtf8());
+    }
+    ~SenzaServer()
+    {
+        if (m_prima.isNull())
+            qunsetenv("PULSE_SERVER");
+        else
+            qputenv("PULSE_SERVER", m_prima);
+    }
+    SenzaServer(const SenzaServer &) = delete;
+    SenzaServer &operator=(const SenzaServer &) = delete;
+
+private:
+    QTemporaryDir m_vuota;
+    QByteArray m_prima;
+};
 
 // The longest of the five sounds lasts 0.93 s.
 constexpr int DurataMassima = 930;
@@ -375,10 +401,7 @@ void TestRiproduttoreCanberra::uscitaCongelata()
 
 void TestRiproduttoreCanberra::senzaServer()
 {
-    // An address where no server listens, as on a machine without one.
-    QTemporaryDir vuota;
-    const QByteArray prima = qgetenv("PULSE_SERVER");
-    qputenv("PULSE_SERVER", ("unix:" + vuota.filePath(QStringLiteral("native"))).toUtf8());
+    const SenzaServer senza;
     QElapsedTimer orologio;
     orologio.start();
     {
@@ -389,10 +412,6 @@ void TestRiproduttoreCanberra::senzaServer()
         QVERIFY(!r.Collegato());
     }
     QVERIFY2(orologio.elapsed() < Blocco, "a machine without a sound server held the player up");
-    if (prima.isNull())
-        qunsetenv("PULSE_SERVER");
-    else
-        qputenv("PULSE_SERVER", prima);
 }
 
 void TestRiproduttoreCanberra::fileNonRiproducibili_data()
@@ -518,12 +537,11 @@ void TestRiproduttoreCanberra::piuPlayerInsieme()
 {
     QFETCH(bool, conServer);
     ServerSuono server;
-    QTemporaryDir vuota;
-    const QByteArray prima = qgetenv("PULSE_SERVER");
+    std::optional<SenzaServer> senza;
     if (conServer)
         AVVIA(server);
     else
-        qputenv("PULSE_SERVER", ("unix:" + vuota.filePath(QStringLiteral("native"))).toUtf8());
+        senza.emplace();
 
     const QStringList percorsi = Suoni::Percorsi(Cartella);
     constexpr int Fili = 8;
@@ -544,13 +562,6 @@ void TestRiproduttoreCanberra::piuPlayerInsieme()
     for (auto &f : fili)
         QVERIFY(f->wait(60000));
     QCOMPARE(collegati.load(), conServer ? Fili * volte : 0);
-
-    if (!conServer) {
-        if (prima.isNull())
-            qunsetenv("PULSE_SERVER");
-        else
-            qputenv("PULSE_SERVER", prima);
-    }
 }
 
 QTEST_MAIN(TestRiproduttoreCanberra)
