@@ -201,6 +201,7 @@ void TestAccessibilita::finestreDiDialogo()
         }
         box->done(QMessageBox::Ok);
     });
+    const auto permesso = m_banco->PermettiBox();
     DialoghiQt dialoghi;
     if (quale == 0)
         dialoghi.ChiediSiNo(QStringLiteral("Vuoi tornare al menù?"));

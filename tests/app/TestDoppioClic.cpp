@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QStyleHints>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
@@ -188,6 +189,10 @@ void TestDoppioClic::noSopraConferma()
         ClicAlle(box->button(QMessageBox::No), m_t0);
         cliccato = true;
     });
+    // The box comes up late, as on a loaded machine: the bench's watch for
+    // stray boxes falls due while this one is being answered.
+    QThread::msleep(250);
+    const auto permesso = m_banco->PermettiBox();
     DialoghiQt dialoghi;
     QVERIFY(!dialoghi.ChiediSiNo(QStringLiteral("Vuoi tornare al menù?")));
     QVERIFY(cliccato);

@@ -286,6 +286,7 @@ void TestTastiTenuti::invioTenutoSullaDomanda()
     schermo.show();
     QVERIFY(QTest::qWaitForWindowActive(&schermo));
     esci->setFocus();
+    const auto permesso = m_banco->PermettiBox();
     DialoghiQt dialoghi;
     QStringList risposte;
     bool aperta = false;

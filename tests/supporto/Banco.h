@@ -75,6 +75,9 @@ public:
     Navigatore navigatore;
     int Terminazioni = 0;
 
+    // Held while the test answers a real box it opened on purpose.
+    [[nodiscard]] GuardiaModali::Permesso PermettiBox() { return GuardiaModali::Permesso(m_guardia); }
+
 private:
     GuardiaModali m_guardia;
 
