@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QWindow>
 
+#include <cstring>
+
 namespace {
 // A press of a key held down longer than this since its last press is a new
 // press: its release went to another program, and the key is down no more.
@@ -57,25 +59,33 @@ void GuardiaTasti::Installa()
         // windows gets the keyboard, the server says which keys are down.
         QObject::connect(qApp, &QGuiApplication::focusWindowChanged, g, [g](QWindow *finestra) {
             if (finestra)
-                g->RiallineaColServer();
+                g->RiallineaColServer(finestra);
         });
     }
 }
 
-void GuardiaTasti::RiallineaColServer()
+void GuardiaTasti::RiallineaColServer(QWindow *finestra)
 {
     unsigned char mappa[32];
     if (!RipetizioneX11::TastiGiu(mappa))
         return;
+    bool chiedi = false;
     for (auto it = m_tasti.begin(); it != m_tasti.end(); ++it) {
         const quint64 chiave = it.key();
-        if (!(chiave >> 32) || !it->giu)
+        if (!(chiave >> 32) || !it->giu || !it->rilasciInArrivo.isEmpty())
             continue;
         const quint32 codice = quint32(chiave) & 0xff;
         if (!(mappa[codice / 8] & (1u << (codice % 8)))) {
-            it->giu = false;
-            it->bloccato = false;
+            it->suAlServer = true;
+            chiedi = true;
         }
+    }
+    // The key is up now, but the events the server sent before may still
+    // be on their way, its repeats among them: the server's time, which
+    // comes behind them, tells them from a new press.
+    if (chiedi && !RipetizioneX11::ChiediOra(finestra->winId())) {
+        for (Stato &s : m_tasti)
+            s.suAlServer = false;
     }
 }
 
@@ -83,19 +93,53 @@ bool GuardiaTasti::nativeEventFilter(const QByteArray &tipo, void *messaggio, qi
 {
     if (tipo != QByteArrayLiteral("xcb_generic_event_t") || !messaggio)
         return false;
+    // Qt reads the server's events in batches and hands their key events
+    // on afterwards: a release seen here may come after presses of the
+    // same key that have yet to reach a window. It counts from its time on.
+    quint32 ora = 0;
+    if (RipetizioneX11::Ora(messaggio, ora)) {
+        for (Stato &s : m_tasti) {
+            if (s.suAlServer)
+                Rilascio(s, ora);
+        }
+        return false;
+    }
     // An xcb key event: its type in the first byte (the top bit says it was
     // sent by another client), the key's code in the second, which Qt gives
-    // as the key event's native scan code.
+    // as the key event's native scan code, and its time from the fifth.
     const auto *byte = static_cast<const unsigned char *>(messaggio);
     constexpr unsigned char RilascioTasto = 3;
     if ((byte[0] & 0x7f) == RilascioTasto) {
-        auto it = m_tasti.find((quint64(1) << 32) | byte[1]);
-        // Only the key's being down changes: a blocked key keeps swallowing
-        // its release, should Qt still deliver it.
-        if (it != m_tasti.end())
-            it->giu = false;
+        std::memcpy(&ora, byte + 4, sizeof ora);
+        Rilascio(m_tasti[(quint64(1) << 32) | byte[1]], ora);
     }
     return false;
+}
+
+void GuardiaTasti::Rilascio(Stato &s, quint64 quando)
+{
+    s.suAlServer = false;
+    // A key whose releases never reach a window (each child's press
+    // answering a box that closes with it) keeps only its latest few.
+    if (s.rilasciInArrivo.size() >= 16)
+        s.rilasciInArrivo.removeFirst();
+    s.rilasciInArrivo.append(quando);
+}
+
+bool GuardiaTasti::RilasciatoPrima(Stato &s, quint64 t, bool compreso)
+{
+    // The server's clock counts milliseconds in 32 bits, and turns over
+    // every 49 days.
+    const auto prima = [t, compreso](quint64 r) {
+        const auto distanza = qint32(quint32(t) - quint32(r));
+        return distanza > 0 || (compreso && distanza == 0);
+    };
+    bool rilasciato = false;
+    while (!s.rilasciInArrivo.isEmpty() && prima(s.rilasciInArrivo.first())) {
+        s.rilasciInArrivo.removeFirst();
+        rilasciato = true;
+    }
+    return rilasciato;
 }
 
 void GuardiaTasti::CoppieDelloStessoIstante(bool si) { Istanza()->m_coppie = si; }
@@ -124,6 +168,13 @@ bool GuardiaTasti::Premuto(QObject *finestra, QKeyEvent *e)
 {
     Stato &s = m_tasti[Chiave(e)];
     const quint64 t = e->timestamp();
+    // The server let the key go before this press, and that release has
+    // not come as an event (Qt drops one meant for a window a box blocks):
+    // the key was up in between, and this press is a new one.
+    if (t != 0 && RilasciatoPrima(s, t, false)) {
+        s.giu = false;
+        s.bloccato = false;
+    }
     bool ripetizione = e->isAutoRepeat();
     // A key with no timestamp is one Qt held back for a screen reader and
     // hands on as a copy, without the key's time or scan code; its release
@@ -165,6 +216,8 @@ bool GuardiaTasti::Rilasciato(QKeyEvent *e)
     // A release Qt knows to be a repeat's leaves the key down.
     if (e->isAutoRepeat())
         return s.bloccato;
+    if (e->timestamp() != 0)
+        RilasciatoPrima(s, e->timestamp(), true);
     const bool bloccato = s.bloccato;
     s.giu = false;
     s.bloccato = false;

@@ -2,9 +2,11 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QHash>
+#include <QList>
 #include <QObject>
 
 class QKeyEvent;
+class QWindow;
 
 // A key held down acts once, wherever it lands. The guard watches every key
 // event on its way into a window and keeps, for each key, whether it is down:
@@ -46,8 +48,10 @@ private:
     static GuardiaTasti *Istanza();
     bool Premuto(QObject *finestra, QKeyEvent *e);
     bool Rilasciato(QKeyEvent *e);
-    // The keys the server has up again are up here too, blocked or not.
-    void RiallineaColServer();
+    // The keys the server has up again, though no release of theirs has
+    // come (it went to another window on the way to "finestra"), are up
+    // here too, blocked or not, from the server's time on.
+    void RiallineaColServer(QWindow *finestra);
 
     struct Stato
     {
@@ -60,7 +64,18 @@ private:
         quint64 ultimoRilascio = 0;
         bool rilasciato = false;
         bool bloccatoAlRilascio = false;
+        // The times of the key's releases that the server has sent and no
+        // window has had yet, oldest first.
+        QList<quint64> rilasciInArrivo;
+        // Up at the server, with no release of its own seen: the server's
+        // time, once it comes, stands for the release.
+        bool suAlServer = false;
     };
+    // A release of the key at the server's time "quando".
+    static void Rilascio(Stato &s, quint64 quando);
+    // Drops the releases in arrival from before "t" (and at "t" itself, if
+    // "compreso"): whether there were any.
+    static bool RilasciatoPrima(Stato &s, quint64 t, bool compreso);
     QHash<quint64, Stato> m_tasti;
     bool m_inoltro = false;
     bool m_coppie = false;

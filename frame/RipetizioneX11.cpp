@@ -5,7 +5,10 @@
 #ifdef SPARTELLE_XKB
 // After Qt's headers: Xlib's own define names such as KeyPress and None.
 #include <X11/XKBlib.h>
+#include <X11/Xatom.h>
 #endif
+
+#include <cstring>
 
 #ifdef SPARTELLE_XKB
 namespace {
@@ -14,6 +17,10 @@ Display *Schermo()
     auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     return x11 ? x11->display() : nullptr;
 }
+
+// The property ChiediOra changes, interned on first use: an X atom lasts as
+// long as the server.
+Atom g_proprieta = 0;
 }
 #endif
 
@@ -46,6 +53,46 @@ bool RipetizioneX11::TastiGiu(unsigned char (&mappa)[32])
     return true;
 #else
     (void)mappa;
+    return false;
+#endif
+}
+
+bool RipetizioneX11::ChiediOra(unsigned long finestra)
+{
+#ifdef SPARTELLE_XKB
+    Display *schermo = Schermo();
+    if (!schermo || !finestra)
+        return false;
+    if (!g_proprieta)
+        g_proprieta = XInternAtom(schermo, "_SPARTELLE_ORA", False);
+    XChangeProperty(schermo, finestra, g_proprieta, XA_STRING, 8, PropModeAppend, nullptr, 0);
+    XFlush(schermo);
+    return true;
+#else
+    (void)finestra;
+    return false;
+#endif
+}
+
+bool RipetizioneX11::Ora(const void *evento, quint32 &ora)
+{
+#ifdef SPARTELLE_XKB
+    // xcb's PropertyNotify: its type in the first byte (the top bit says it
+    // was sent by another client), the window from byte 4, the atom from
+    // byte 8, the time from byte 12.
+    constexpr unsigned char NotificaProprieta = 28;
+    const auto *byte = static_cast<const unsigned char *>(evento);
+    if (!g_proprieta || (byte[0] & 0x7f) != NotificaProprieta)
+        return false;
+    quint32 atomo = 0;
+    std::memcpy(&atomo, byte + 8, sizeof atomo);
+    if (atomo != g_proprieta)
+        return false;
+    std::memcpy(&ora, byte + 12, sizeof ora);
+    return true;
+#else
+    (void)evento;
+    (void)ora;
     return false;
 #endif
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 // X11's key repeat, as this program asks for it.
 namespace RipetizioneX11 {
 // Asks the X server the application is on to send a held key as presses
@@ -11,4 +13,12 @@ bool SenzaRilasci();
 // (the code Qt gives as a key event's native scan code), as XQueryKeymap
 // gives them. False on any other platform.
 bool TastiGiu(unsigned char (&mappa)[32]);
+// Asks the X server for its time, as ICCCM has it: an empty change of a
+// property of ours on the window "finestra", which the server answers with
+// a PropertyNotify event stamped with its time, behind every event it sent
+// before. False on any other platform.
+bool ChiediOra(unsigned long finestra);
+// Whether the xcb event "evento" is the server's answer to ChiediOra, and
+// if so its time.
+bool Ora(const void *evento, quint32 &ora);
 }

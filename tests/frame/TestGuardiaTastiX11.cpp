@@ -1,0 +1,131 @@
+#include "frame/GuardiaTasti.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QProcess>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+#include <X11/Xlib.h>
+
+#include <functional>
+
+// The guard against held keys on a real X server, with the server's own key
+// repeat: what the program sees of a held key depends on when it reads the
+// events the server queued for it, which only a real server shows.
+
+namespace {
+// A screen that counts the Enter presses that reach it, and does something
+// on the first one.
+class Schermo : public QWidget
+{
+public:
+    int premuti = 0;
+    std::function<void()> alPrimo;
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        if (e->key() != Qt::Key_Return)
+            return QWidget::keyPressEvent(e);
+        if (++premuti == 1 && alPrimo)
+            alPrimo();
+    }
+};
+
+// xdotool, waited for without going through the program's events: what the
+// server sends meanwhile stays queued for the program, as on a busy machine.
+void Xdotool(const QStringList &argomenti)
+{
+    QProcess p;
+    p.start(QStringLiteral("xdotool"), argomenti);
+    QVERIFY2(p.waitForFinished(10000), "xdotool did not finish");
+    QCOMPARE(p.exitCode(), 0);
+}
+
+Display *Server() { return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->display(); }
+}
+
+class TestGuardiaTastiX11 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void tenutoSulNuovoSchermo_data();
+    void tenutoSulNuovoSchermo();
+};
+
+void TestGuardiaTastiX11::initTestCase()
+{
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    GuardiaTasti::Installa();
+}
+
+void TestGuardiaTastiX11::tenutoSulNuovoSchermo_data()
+{
+    QTest::addColumn<bool>("rilascioPerso");
+    // The screen that the key opened has the keyboard at once, but the
+    // program is late to read that it has: the repeats, and the release,
+    // are queued behind the news.
+    QTest::newRow("released before the program reads the new focus") << false;
+    // The key is let go while no window has the keyboard: its release
+    // reaches no window of ours, and only the server can tell it is up.
+    QTest::newRow("released while no window has the keyboard") << true;
+}
+
+void TestGuardiaTastiX11::tenutoSulNuovoSchermo()
+{
+    QFETCH(bool, rilascioPerso);
+    Schermo primo;
+    Schermo nuovo;
+    primo.setWindowTitle(QStringLiteral("primo"));
+    nuovo.setWindowTitle(QStringLiteral("nuovo"));
+    primo.setGeometry(0, 0, 300, 200);
+    nuovo.setGeometry(400, 0, 300, 200);
+    nuovo.setAttribute(Qt::WA_ShowWithoutActivating);
+    nuovo.show();
+    primo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&nuovo));
+    primo.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&primo));
+
+    bool fatto = false;
+    primo.alPrimo = [&] {
+        // As a screen that comes up does: the keys down now do nothing.
+        GuardiaTasti::Arma();
+        if (rilascioPerso) {
+            XSetInputFocus(Server(), None, RevertToNone, CurrentTime);
+            XSync(Server(), False);
+            Xdotool(
+                {QStringLiteral("sleep"), QStringLiteral("0.6"), QStringLiteral("keyup"), QStringLiteral("Return")});
+            // Given as the server's time now: a focus given at the time of
+            // the program's last event would come before the one above, and
+            // the server would ignore it.
+            XSetInputFocus(Server(), Window(nuovo.winId()), RevertToParent, CurrentTime);
+            XSync(Server(), False);
+        } else {
+            nuovo.activateWindow();
+            Xdotool(
+                {QStringLiteral("sleep"), QStringLiteral("0.8"), QStringLiteral("keyup"), QStringLiteral("Return")});
+        }
+        fatto = true;
+    };
+    Xdotool({QStringLiteral("keydown"), QStringLiteral("Return")});
+    QTRY_VERIFY(fatto);
+    QTRY_VERIFY(nuovo.isActiveWindow());
+    // Whatever the server queued has been read.
+    QTest::qWait(500);
+    QCOMPARE(primo.premuti, 1);
+    QCOMPARE(nuovo.premuti, 0);
+
+    // The key is up again: the child's next press is a press.
+    Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    QTRY_COMPARE(nuovo.premuti, 1);
+    QTest::qWait(300);
+    QCOMPARE(nuovo.premuti, 1);
+}
+
+QTEST_MAIN(TestGuardiaTastiX11)
+#include "TestGuardiaTastiX11.moc"
