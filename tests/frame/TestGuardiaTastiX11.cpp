@@ -8,6 +8,8 @@
 #include <QWindow>
 
 #include <X11/Xlib.h>
+// Xlib names its event types in macros: the key events here are Qt's.
+#undef KeyPress
 
 #include <functional>
 
@@ -32,6 +34,30 @@ protected:
         if (++premuti == 1 && alPrimo)
             alPrimo();
     }
+};
+
+// Counts the key presses that come to a window, before the guard (the
+// filter installed last is asked first) has had its say.
+class Arrivi : public QObject
+{
+public:
+    explicit Arrivi(QWindow *finestra)
+        : m_finestra(finestra)
+    {
+        qApp->installEventFilter(this);
+    }
+    int premuti = 0;
+
+protected:
+    bool eventFilter(QObject *oggetto, QEvent *e) override
+    {
+        if (oggetto == m_finestra && e->type() == QEvent::KeyPress)
+            ++premuti;
+        return false;
+    }
+
+private:
+    QWindow *m_finestra;
 };
 
 // xdotool, waited for without going through the program's events: what the
@@ -90,6 +116,7 @@ void TestGuardiaTastiX11::tenutoSulNuovoSchermo()
     QVERIFY(QTest::qWaitForWindowExposed(&nuovo));
     primo.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&primo));
+    const Arrivi alNuovo(nuovo.windowHandle());
 
     bool fatto = false;
     primo.alPrimo = [&] {
@@ -119,6 +146,9 @@ void TestGuardiaTastiX11::tenutoSulNuovoSchermo()
     QTest::qWait(500);
     QCOMPARE(primo.premuti, 1);
     QCOMPARE(nuovo.premuti, 0);
+    // The server did send the held key's repeats to the new window.
+    if (!rilascioPerso)
+        QVERIFY2(alNuovo.premuti > 0, "no repeat came to the new window");
 
     // The key is up again: the child's next press is a press.
     Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
