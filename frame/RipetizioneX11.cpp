@@ -57,7 +57,7 @@ bool RipetizioneX11::TastiGiu(unsigned char (&mappa)[32])
 #endif
 }
 
-bool RipetizioneX11::ChiediOra(unsigned long finestra)
+bool RipetizioneX11::ChiediOra(quintptr finestra)
 {
 #ifdef SPARTELLE_XKB
     Display *schermo = Schermo();
@@ -65,7 +65,7 @@ bool RipetizioneX11::ChiediOra(unsigned long finestra)
         return false;
     if (!g_proprieta)
         g_proprieta = XInternAtom(schermo, "_SPARTELLE_ORA", False);
-    XChangeProperty(schermo, finestra, g_proprieta, XA_STRING, 8, PropModeAppend, nullptr, 0);
+    XChangeProperty(schermo, Window(finestra), g_proprieta, XA_STRING, 8, PropModeAppend, nullptr, 0);
     XFlush(schermo);
     return true;
 #else

@@ -17,7 +17,7 @@ bool TastiGiu(unsigned char (&mappa)[32]);
 // property of ours on the window "finestra", which the server answers with
 // a PropertyNotify event stamped with its time, behind every event it sent
 // before. False on any other platform.
-bool ChiediOra(unsigned long finestra);
+bool ChiediOra(quintptr finestra);
 // Whether the xcb event "evento" is the server's answer to ChiediOra, and
 // if so its time.
 bool Ora(const void *evento, quint32 &ora);

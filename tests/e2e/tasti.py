@@ -10,7 +10,9 @@ for the length of the case. Then it reads the counts and the windows through
 the accessibility tree, as a screen reader does: a key held down acts once,
 a key already down when a screen, a question or a message box appears does
 nothing there, a burst of clicks acts once, and two separate presses of the
-same key are still two answers.
+same key are still two answers. Two cases also stop the program while the
+key is held, from the moment it has acted until just after its release, as
+a slow PC stalls: the repeats and the release reach it together.
 
 usage: tasti.py --sorgenti DIR --lavoro DIR --programma FILE [--prove N] [--misura]
 
@@ -146,6 +148,29 @@ class Partita:
         subprocess.run(["xdotool", "keyup", tasto], env=self.env, check=True)
         return visto
 
+    def tieni_in_stallo(self, tasto, durata=TENUTO):
+        """Holds a key down while the program stalls, as a slow PC does for a
+        moment: once the key has acted (the keyboard has gone to another
+        window, or a moment has passed) the program stops, and it goes on
+        only after the release, to find the repeats and the release queued
+        together."""
+        prima = self._fuoco_x()
+        subprocess.run(["xdotool", "keydown", tasto], env=self.env, check=True)
+        inizio = time.monotonic()
+        while time.monotonic() - inizio < 0.3 or (self._fuoco_x() == prima and time.monotonic() - inizio < 1.0):
+            time.sleep(0.01)
+        os.kill(self.processo.pid, signal.SIGSTOP)
+        try:
+            time.sleep(max(0.8, durata - (time.monotonic() - inizio)))
+            subprocess.run(["xdotool", "keyup", tasto], env=self.env, check=True)
+            time.sleep(0.2)
+        finally:
+            os.kill(self.processo.pid, signal.SIGCONT)
+
+    def _fuoco_x(self):
+        r = subprocess.run(["xdotool", "getwindowfocus"], env=self.env, capture_output=True, text=True)
+        return r.stdout.strip()
+
     def clic_ripetuti(self, nodo, volte, pausa_ms):
         x, y = nodo.centro()
         subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y)], env=self.env, check=True)
@@ -217,14 +242,17 @@ def spazio_tenuto_form1(p):
     return f"{numero(esatti)} right + {numero(errati)} wrong", numero(esatti) + numero(errati) == 1
 
 
-def _invio_su_pulsante_menu(p, titolo, tab):
+def _invio_su_pulsante_menu(p, titolo, tab, stallo=False):
     p.al_menu()
     subprocess.run(["xdotool", "key", "--delay", "60"] + ["Tab"] * tab, env=p.env, check=True)
     p.quiete(0.3)
     if titolo not in p.fuoco(MENU):
         raise p.L.Fallito(f"«{titolo}» has not the focus after {tab} Tab: {p.fuoco(MENU)}")
     with Carico(p.carico):
-        p.tieni("Return")
+        if stallo:
+            p.tieni_in_stallo("Return")
+        else:
+            p.tieni("Return")
         p.quiete()
     finestra = "Le spartelle: " + titolo
     esatti, errati = p.conteggi(finestra)
@@ -242,6 +270,10 @@ def invio_tenuto_menu_form3(p):
 
 def invio_tenuto_menu_form5(p):
     return _invio_su_pulsante_menu(p, "trova la frazione di un numero", 5)
+
+
+def invio_in_stallo_menu_form3(p):
+    return _invio_su_pulsante_menu(p, "dalle parole alla frazione", 3, stallo=True)
 
 
 def _resta_domanda(p, sotto, domanda):
@@ -264,6 +296,14 @@ def invio_tenuto_menu_esci(p):
     p.al_menu()
     with Carico(p.carico):
         p.tieni("Return")
+        p.quiete()
+    return _resta_domanda(p, MENU, USCITA)
+
+
+def invio_in_stallo_menu_esci(p):
+    p.al_menu()
+    with Carico(p.carico):
+        p.tieni_in_stallo("Return")
         p.quiete()
     return _resta_domanda(p, MENU, USCITA)
 
@@ -390,6 +430,8 @@ CASI = [
     ("menu, Enter held on the button of Form3", invio_tenuto_menu_form3),
     ("menu, Enter held on the button of Form5", invio_tenuto_menu_form5),
     ("menu, Enter held on «Esci»", invio_tenuto_menu_esci),
+    ("menu, Enter held on the button of Form3 while the program stalls", invio_in_stallo_menu_form3),
+    ("menu, Enter held on «Esci» while the program stalls", invio_in_stallo_menu_esci),
     ("title, keypad Enter held", invio_tastierino_titolo),
     ("title, three clicks 210 ms apart on «Avvio»", tre_clic_avvio),
     ("title, five clicks 100 ms apart on «Avvio»", cinque_clic_avvio),
