@@ -134,8 +134,10 @@ void TestGuardiaTastiX11::tenutoSulNuovoSchermo()
             XSync(Server(), False);
         } else {
             nuovo.activateWindow();
+            // Long enough for the server's repeats (it waits 660 ms before
+            // the first) on a loaded machine too.
             Xdotool(
-                {QStringLiteral("sleep"), QStringLiteral("0.8"), QStringLiteral("keyup"), QStringLiteral("Return")});
+                {QStringLiteral("sleep"), QStringLiteral("1.5"), QStringLiteral("keyup"), QStringLiteral("Return")});
         }
         fatto = true;
     };
