@@ -22,16 +22,19 @@ casi=(
   "an X socket left in /tmp/.X11-unix, in CI|true|touch \"\$SISTEMA/.X11-unix/X7\"|1|.X11-unix/X7"
   "a name of another program's in /tmp, in CI, is only listed|true|mkdir \"\$SISTEMA/altro-programma\"|0|altro-programma"
   "what is left in its own runtime folder goes with it|true|mkdir \"\$XDG_RUNTIME_DIR/pulse\"|0|nothing left behind"
-  "a process left running fails the run, and is stopped|true|(exec -a spartelle-avanzo-\$\$ sleep 120 &)|1|left processes running"
+  "a process left running fails the run, and is stopped|true|(exec -a \"\$MARCA\" sleep 120 &)|1|left processes running"
   "a process that ends with the run is no leftover|true|sleep 0.2 & wait|0|nothing left behind"
   "another run's private folder in /tmp, in CI, is only listed|true|mkdir \"\$SISTEMA/spartelle-prove.altra\"|0|spartelle-prove.altra"
 )
 for caso in "${casi[@]}"; do
   IFS='|' read -r nome ci comando atteso testo <<<"$caso"
   sistema="$lavoro/$RANDOM$RANDOM"
+  # The name of a process the case leaves, this run's alone: another copy
+  # of the suite may be playing the same case on the machine.
+  marca="spartelle-avanzo-$$-$RANDOM"
   mkdir -p "$sistema/.X11-unix"
   stato=0
-  uscita="$(env -u XDG_RUNTIME_DIR CI="$ci" TMPDIR="$sistema" SISTEMA="$sistema" SENZA_AVANZI_SISTEMA="$sistema" \
+  uscita="$(env -u XDG_RUNTIME_DIR CI="$ci" MARCA="$marca" TMPDIR="$sistema" SISTEMA="$sistema" SENZA_AVANZI_SISTEMA="$sistema" \
     bash "$involucro" bash -c "$comando" 2>&1)" || stato=$?
   if [ "$stato" -ne "$atteso" ]; then
     echo "FAIL: $nome: status $stato, not $atteso; it said:"
@@ -41,9 +44,9 @@ for caso in "${casi[@]}"; do
     echo "FAIL: $nome: the report does not name $testo; it said:"
     sed 's/^/  /' <<<"$uscita"
     errori=1
-  elif pgrep -f "^spartelle-avanzo-" >/dev/null; then
-    echo "FAIL: $nome: a process it left is still running: $(pgrep -af '^spartelle-avanzo-')"
-    pkill -f "^spartelle-avanzo-"
+  elif pgrep -f "^$marca" >/dev/null; then
+    echo "FAIL: $nome: a process it left is still running: $(pgrep -af "^$marca")"
+    pkill -f "^$marca"
     errori=1
   elif ls -d "$sistema"/spartelle-prove.* 2>/dev/null | grep -qv '/spartelle-prove\.altra$'; then
     echo "FAIL: $nome: the private folder is still there: $(ls -d "$sistema"/spartelle-prove.*)"
