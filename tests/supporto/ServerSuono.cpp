@@ -142,28 +142,36 @@ QString ServerSuono::Avvia()
         Lancia(QStringLiteral("pipewire-pulse"), {});
     }
 
-    // Up when its null sink is there (and, for PipeWire, once made, the default).
-    QDeadlineTimer scadenza(20000);
+    // Up when its null sink is there (and, for PipeWire, once made, the
+    // default). Three servers and a session bus can take a while to come up
+    // beside a whole suite on a busy machine.
+    QDeadlineTimer scadenza(45000);
     bool pronto = false;
     bool caricato = false;
+    QString visto = QStringLiteral("no answer to pactl");
     while (!pronto && !scadenza.hasExpired()) {
         for (const auto &p : m_processi)
             if (p->state() != QProcess::Running)
-                return QStringLiteral("%1 stopped (see %2)").arg(p->program(), dir);
+                return QStringLiteral("%1 stopped%2").arg(p->program(), Diario());
         bool riuscito = false;
         const QString sink = Pactl({"list", "short", "sinks"}, &riuscito);
         if (riuscito && m_tipo == Tipo::PipeWire && !caricato) {
             Pactl({"load-module", "module-null-sink", "sink_name=" + Sink}, &caricato);
+            visto = caricato ? QStringLiteral("the null sink asked for") : QStringLiteral("the null sink refused");
         } else if (riuscito && sink.contains(Sink)) {
             if (m_tipo == Tipo::PipeWire)
                 Pactl({"set-default-sink", Sink});
-            pronto = m_tipo == Tipo::PulseAudio || Pactl({"get-default-sink"}).trimmed() == Sink;
+            const QString predefinito = Pactl({"get-default-sink"}).trimmed();
+            pronto = m_tipo == Tipo::PulseAudio || predefinito == Sink;
+            visto = QStringLiteral("the default sink is «%1»").arg(predefinito);
+        } else if (riuscito) {
+            visto = QStringLiteral("the sinks are «%1»").arg(sink.simplified());
         }
         if (!pronto)
             QThread::msleep(50);
     }
     if (!pronto)
-        return QStringLiteral("%1 did not start (see %2)").arg(Nome(m_tipo), dir);
+        return QStringLiteral("%1 did not start: last, %2%3").arg(Nome(m_tipo), visto, Diario());
 
     // Someone listening, as the end-to-end run does: a null sink that
     // nobody listens to renders two seconds at a time, and a sound the
@@ -175,6 +183,22 @@ QString ServerSuono::Avvia()
     Imposta("PULSE_CLIENTCONFIG", (dir + "/client.conf").toUtf8());
     Imposta("PULSE_COOKIE", (dir + "/cookie").toUtf8());
     return {};
+}
+
+QString ServerSuono::Diario() const
+{
+    // The servers' own last words: their folder goes with the test.
+    QString detto;
+    for (const auto &p : m_processi) {
+        QFile f(m_cartella.path() + "/" + QFileInfo(p->program()).fileName() + ".err");
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QStringList righe = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+        if (!righe.isEmpty())
+            detto +=
+                QStringLiteral("; %1 said: %2").arg(p->program(), righe.mid(qMax(0, righe.size() - 3)).join(" | "));
+    }
+    return detto;
 }
 
 void ServerSuono::Ferma()

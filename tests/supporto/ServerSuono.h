@@ -54,6 +54,8 @@ public:
 private:
     QProcess *Lancia(const QString &programma, const QStringList &argomenti);
     QString Pactl(const QStringList &argomenti, bool *riuscito = nullptr) const;
+    // The last lines each server wrote on stderr, for a message.
+    QString Diario() const;
     void Imposta(const char *nome, const QByteArray &valore);
 
     Tipo m_tipo;
