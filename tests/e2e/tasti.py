@@ -167,6 +167,13 @@ class Partita:
         finally:
             os.kill(self.processo.pid, signal.SIGCONT)
 
+    def tieni_invio(self, stallo):
+        """Enter held down, with the program stalling meanwhile or not."""
+        if stallo:
+            self.tieni_in_stallo("Return")
+        else:
+            self.tieni("Return")
+
     def _fuoco_x(self):
         r = subprocess.run(["xdotool", "getwindowfocus"], env=self.env, capture_output=True, text=True)
         return r.stdout.strip()
@@ -249,10 +256,7 @@ def _invio_su_pulsante_menu(p, titolo, tab, stallo=False):
     if titolo not in p.fuoco(MENU):
         raise p.L.Fallito(f"«{titolo}» has not the focus after {tab} Tab: {p.fuoco(MENU)}")
     with Carico(p.carico):
-        if stallo:
-            p.tieni_in_stallo("Return")
-        else:
-            p.tieni("Return")
+        p.tieni_invio(stallo)
         p.quiete()
     finestra = "Le spartelle: " + titolo
     esatti, errati = p.conteggi(finestra)
@@ -292,20 +296,20 @@ def _domanda_su(p, domanda):
     return False
 
 
-def invio_tenuto_menu_esci(p):
+def _invio_su_esci(p, stallo=False):
     p.al_menu()
     with Carico(p.carico):
-        p.tieni("Return")
+        p.tieni_invio(stallo)
         p.quiete()
     return _resta_domanda(p, MENU, USCITA)
+
+
+def invio_tenuto_menu_esci(p):
+    return _invio_su_esci(p)
 
 
 def invio_in_stallo_menu_esci(p):
-    p.al_menu()
-    with Carico(p.carico):
-        p.tieni_in_stallo("Return")
-        p.quiete()
-    return _resta_domanda(p, MENU, USCITA)
+    return _invio_su_esci(p, stallo=True)
 
 
 def invio_tastierino_titolo(p):
