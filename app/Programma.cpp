@@ -22,7 +22,7 @@
 
 struct Programma::Parti
 {
-    explicit Parti(const QString &cartella)
+    Parti(const QString &cartella, GeneratoreCasuale::Orologio orologio)
         : riproduttore(Suoni::Percorsi(cartella),
                        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("spartelle_suono")))
         , suoni(caso, riproduttore, cartella)
@@ -30,9 +30,12 @@ struct Programma::Parti
         , navigatore(ambiente, Esercizi(), [] { QCoreApplication::exit(0); })
         , riscalda(ambiente, Esercizi())
     {
+        // Every start draws other questions, title and menu colours.
+        caso.ImpostaOrologio(std::move(orologio));
+        caso.SeminaDallOrologio();
     }
 
-    GeneratoreCasuale caso{GeneratoreCasuale::LetturaOrologio()};
+    GeneratoreCasuale caso;
     Punteggio punteggio;
     RiproduttoreDifferito riproduttore;
     Suoni suoni;
@@ -42,8 +45,8 @@ struct Programma::Parti
     RiscaldaSchermi riscalda;
 };
 
-Programma::Programma(const QString &cartellaContenuti)
-    : m(std::make_unique<Parti>(cartellaContenuti))
+Programma::Programma(const QString &cartellaContenuti, GeneratoreCasuale::Orologio orologio)
+    : m(std::make_unique<Parti>(cartellaContenuti, std::move(orologio)))
 {
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/GeneratoreCasuale.h"
+
 #include <memory>
 
 class QString;
@@ -11,7 +13,10 @@ class QString;
 class Programma
 {
 public:
-    explicit Programma(const QString &cartellaContenuti);
+    // "orologio": the clock the random source is seeded from, the system's
+    // unless a test gives a clock of its own.
+    explicit Programma(const QString &cartellaContenuti,
+                       GeneratoreCasuale::Orologio orologio = &GeneratoreCasuale::LetturaOrologio);
     ~Programma();
 
     // Shows the title screen; once it is on show, loads the sounds and makes
