@@ -69,6 +69,8 @@ private slots:
     void statiDellaDomanda_data();
     void statiDellaDomanda();
     void clicDueVolte();
+    void trascinataFuori_data();
+    void trascinataFuori();
     void conferma_data();
     void conferma();
     void invioSulPulsante();
@@ -385,10 +387,46 @@ void TestForm4::clicDueVolte()
     QVERIFY(m_banco->riproduttore.Suonati.isEmpty());
     QCOMPARE(f->EtichettaErrati->text(), QStringLiteral("0"));
     QVERIFY(!f->Text1->isEnabled());
-    // A press dragged off the cell is no click.
-    QTest::mousePress(cella, Qt::LeftButton);
-    QTest::mouseRelease(f->Label4[8], Qt::LeftButton);
-    QCOMPARE(f->Domanda().Colorati(), std::int16_t(1));
+}
+
+void TestForm4::trascinataFuori_data()
+{
+    // Where the finger leaves the board, from the middle of cell 7.
+    QTest::addColumn<int>("cella");  // the cell it is let go on; -1 none
+    QTest::addColumn<QPoint>("dove"); // or this point of the cell's, outside it
+    QTest::addColumn<bool>("clic");
+    QTest::newRow("on the neighbouring cell") << 8 << QPoint() << false;
+    QTest::newRow("on the cell above") << 5 << QPoint() << false;
+    QTest::newRow("just past the right edge") << -1 << QPoint(58, 28) << false;
+    QTest::newRow("off the figure") << -1 << QPoint(-30, 28) << false;
+    QTest::newRow("back on the cell") << 7 << QPoint() << true;
+}
+
+// A press on a cell that slides off it before it is let go (a finger on a
+// whiteboard) colours nothing. Qt gives the release to the cell the press
+// went to, wherever it is let go: the press and the release go through the
+// window, as the platform delivers them.
+void TestForm4::trascinataFuori()
+{
+    QFETCH(int, cella);
+    QFETCH(QPoint, dove);
+    QFETCH(bool, clic);
+    Form4 *f = Apri(1, 4);
+    QVERIFY(f);
+    QVERIFY(QTest::qWaitForWindowActive(f));
+    CellaForm4 *premuta = f->Label4[7];
+    QCOMPARE(premuta->size(), QSize(57, 57));
+    const QPoint rilascio = cella >= 0 ? f->Label4[cella]->rect().center() : dove;
+    QWidget *su = cella >= 0 ? f->Label4[cella] : premuta;
+    if (clic)
+        m_banco->caso.AccodaEstrai(6, 1, 3);
+    // Well past the double-click time of whatever came before.
+    QTest::mousePress(f->windowHandle(), Qt::LeftButton, {}, premuta->mapTo(f, premuta->rect().center()), 1000);
+    QTest::mouseRelease(f->windowHandle(), Qt::LeftButton, {}, su->mapTo(f, rilascio));
+    QCOMPARE(f->Domanda().Colorati(), std::int16_t(clic ? 1 : 0));
+    QCOMPARE(CelleColorate(f), clic ? 1 : 0);
+    QCOMPARE(premuta->Colorata(), clic);
+    QVERIFY(m_banco->caso.CopioneFinito());
 }
 
 void TestForm4::conferma_data()
