@@ -70,6 +70,11 @@ void TestSchermi::schermoDelTitolo()
 
     QCOMPARE(avvio->Label2[1]->text(), QStringLiteral("Esercitazioni matematiche"));
     QCOMPARE(avvio->Label2[1]->geometry(), QRect(128, 16, 329, 57));
+    // "Esercitazioni matematiche" starts at the left of its place, on one
+    // line, as designed; not centred over the title.
+    const QList<QRect> sopra = Inchiostro::RigheDi(avvio->Label2[1], QColor(0, 200, 0));
+    QCOMPARE(sopra.size(), 1);
+    QVERIFY2(sopra.first().left() <= 2, qPrintable(QStringLiteral("starts at %1").arg(sopra.first().left())));
     QCOMPARE(avvio->Label2[0]->text(), QStringLiteral("Spartelle"));
     QCOMPARE(avvio->Label2[0]->geometry(), QRect(28, 77, 554, 209));
     QCOMPARE(avvio->Label2[0]->font().pointSizeF(), 72.0);
