@@ -22,7 +22,7 @@ struct Registro
 
 // The shared flow as a child meets it in a window: what the screen shows at
 // the moment each sound is asked for and each draw is taken.
-class TestFlussoFinestra : public QObject
+class TestFormEsercizio : public QObject
 {
     Q_OBJECT
 private slots:
@@ -52,7 +52,7 @@ private:
     std::unique_ptr<Banco> m_banco;
 };
 
-void TestFlussoFinestra::init()
+void TestFormEsercizio::init()
 {
     m_registro = Registro();
     m_registro.Foto = [this] { return Foto(); };
@@ -65,7 +65,7 @@ void TestFlussoFinestra::init()
     };
 }
 
-void TestFlussoFinestra::cleanup()
+void TestFormEsercizio::cleanup()
 {
     Banco::ChiudiTutto();
     QVERIFY(m_banco->Modali.isEmpty());
@@ -73,13 +73,13 @@ void TestFlussoFinestra::cleanup()
     m_banco.reset();
 }
 
-Form5 *TestFlussoFinestra::Apri()
+Form5 *TestFormEsercizio::Apri()
 {
     Copioni::Form5(m_banco->caso, 3, 5, 8); // 3/5 di 40
     return m_banco->Apri<Form5>(5);
 }
 
-void TestFlussoFinestra::entrata()
+void TestFormEsercizio::entrata()
 {
     Form5 *f = Apri();
     QVERIFY(f);
@@ -92,7 +92,7 @@ void TestFlussoFinestra::entrata()
     QCOMPARE(f->Label3->text(), QStringLiteral("3/5 di 40 = "));
 }
 
-void TestFlussoFinestra::risposte_data()
+void TestFormEsercizio::risposte_data()
 {
     // The answers typed one after the other; the log is that of the last.
     QTest::addColumn<QStringList>("risposte");
@@ -112,7 +112,7 @@ void TestFlussoFinestra::risposte_data()
                                   << QStringList{"suono no.wav | triste «0» « 1» | «23» " + domanda};
 }
 
-void TestFlussoFinestra::risposte()
+void TestFormEsercizio::risposte()
 {
     QFETCH(QStringList, risposte);
     QFETCH(QStringList, atteso);
@@ -134,5 +134,5 @@ void TestFlussoFinestra::risposte()
         QCOMPARE(f->EtichettaErrati->text(), QLatin1Char(' ') + QString::number(risposte.size()));
 }
 
-QTEST_MAIN(TestFlussoFinestra)
-#include "TestFlussoFinestra.moc"
+QTEST_MAIN(TestFormEsercizio)
+#include "TestFormEsercizio.moc"
