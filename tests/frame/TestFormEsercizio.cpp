@@ -1,11 +1,15 @@
 #include "Banco.h"
 #include "Copioni.h"
+#include "Inchiostro.h"
 
 #include "exercises/form5/Form5.h"
 #include "frame/CasellaRisposta.h"
 
 #include <QFileInfo>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QTest>
 #include <functional>
 
@@ -20,8 +24,9 @@ struct Registro
 };
 }
 
-// The shared flow as a child meets it in a window: what the screen shows at
-// the moment each sound is asked for and each draw is taken.
+// The exercise window: the frame as designed (the captions of the counts,
+// the window's icon), and the shared flow as a child meets it: what the
+// screen shows at the moment each sound is asked for and each draw is taken.
 class TestFormEsercizio : public QObject
 {
     Q_OBJECT
@@ -31,6 +36,9 @@ private slots:
     void entrata();
     void risposte_data();
     void risposte();
+    void etichetteASinistra_data();
+    void etichetteASinistra();
+    void iconaDellaFinestra();
 
 private:
     Form5 *Apri();
@@ -132,6 +140,65 @@ void TestFormEsercizio::risposte()
         QCOMPARE(f->Label3->text(), QStringLiteral("2/3 di 12 = "));
     else
         QCOMPARE(f->EtichettaErrati->text(), QLatin1Char(' ') + QString::number(risposte.size()));
+}
+
+void TestFormEsercizio::etichetteASinistra_data()
+{
+    QTest::addColumn<QString>("etichetta");
+    QTest::newRow("Esatti") << "Label1";
+    QTest::newRow("Esatti's count") << "EtichettaEsatti";
+    QTest::newRow("Errati") << "Label2";
+    QTest::newRow("Errati's count") << "EtichettaErrati";
+}
+
+// The four captions start at the left of their places, as designed: a
+// count's "0" stands where its digits then begin, and after an answer they
+// stand one blank's width further right, its first digit where it was.
+void TestFormEsercizio::etichetteASinistra()
+{
+    QFETCH(QString, etichetta);
+    Form5 *f = Apri();
+    QVERIFY(f);
+    auto *l = f->findChild<QLabel *>(etichetta);
+    QVERIFY(l);
+    const QColor inchiostro(0, 200, 0);
+    const QList<QRect> prima = Inchiostro::RigheDi(l, inchiostro);
+    QCOMPARE(prima.size(), 1);
+    QVERIFY2(prima.first().left() <= 2,
+             qPrintable(QStringLiteral("starts at %1 of %2").arg(prima.first().left()).arg(l->width())));
+    if (!etichetta.startsWith(QLatin1String("Etichetta")))
+        return;
+
+    if (l == f->EtichettaEsatti) {
+        m_banco->caso.AccodaEstrai(4, 1, 1);
+        Copioni::Form5(m_banco->caso, 2, 3, 4);
+        Banco::Scrivi(f->Text1, QStringLiteral("24"));
+    } else {
+        Banco::Scrivi(f->Text1, QStringLiteral("25"));
+    }
+    QCOMPARE(l->text(), QStringLiteral(" 1"));
+    const QList<QRect> dopo = Inchiostro::RigheDi(l, inchiostro);
+    QCOMPARE(dopo.size(), 1);
+    const int blank = l->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    QVERIFY2(qAbs(dopo.first().left() - prima.first().left() - blank) <= 2,
+             qPrintable(QStringLiteral("from %1 to %2, a blank is %3")
+                            .arg(prima.first().left())
+                            .arg(dopo.first().left())
+                            .arg(blank)));
+}
+
+// The window's icon is the smiling face: neither the laughing one of a
+// right answer nor the sad one.
+void TestFormEsercizio::iconaDellaFinestra()
+{
+    Form5 *f = Apri();
+    QVERIFY(f);
+    const auto immagine = [](const QPixmap &p) { return p.toImage().convertToFormat(QImage::Format_ARGB32); };
+    const QImage icona = immagine(f->windowIcon().pixmap(QSize(32, 32)));
+    QCOMPARE(icona.size(), QSize(32, 32));
+    QCOMPARE(icona, QImage(QStringLiteral(":/immagini/faccia_sorride.xpm")).convertToFormat(QImage::Format_ARGB32));
+    QVERIFY(icona != immagine(f->ComandoIconaSi->pixmap()));
+    QVERIFY(icona != immagine(f->ComandoIconaNo->pixmap()));
 }
 
 QTEST_MAIN(TestFormEsercizio)

@@ -392,7 +392,7 @@ void TestForm4::clicDueVolte()
 void TestForm4::trascinataFuori_data()
 {
     // Where the finger leaves the board, from the middle of cell 7.
-    QTest::addColumn<int>("cella");  // the cell it is let go on; -1 none
+    QTest::addColumn<int>("cella");   // the cell it is let go on; -1 none
     QTest::addColumn<QPoint>("dove"); // or this point of the cell's, outside it
     QTest::addColumn<bool>("clic");
     QTest::newRow("on the neighbouring cell") << 8 << QPoint() << false;
