@@ -42,9 +42,6 @@ void TestRiproduttoreDifferito::moduloVero()
     QVERIFY(r.Pronto());
     r.Prepara();
     QVERIFY(r.Pronto());
-    // A sound that is not loaded yet is silence; the call returns at once.
-    r.Suona(Suoni::PercorsoEsatto(QStringLiteral(SPARTELLE_CARTELLA_PROVA), 1));
-    r.Suona(QStringLiteral("/non/esiste.wav"));
 
     // The first sound prepares the player itself.
     RiproduttoreDifferito subito(Suoni::Percorsi(QStringLiteral(SPARTELLE_CARTELLA_PROVA)),

@@ -42,7 +42,6 @@ void TestImmagineIncorporata::decodificataUnaVolta()
 void TestImmagineIncorporata::mancante()
 {
     QVERIFY(ImmagineIncorporata(QStringLiteral(":/immagini/non_esiste.xpm")).isNull());
-    QVERIFY(ImmagineIncorporata(QStringLiteral(":/immagini/non_esiste.xpm")).isNull());
 }
 
 QTEST_MAIN(TestImmagineIncorporata)
