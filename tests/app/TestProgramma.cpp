@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -45,6 +46,13 @@ struct Partenza
     }
 };
 
+// Whether the sound module is loaded in this process.
+bool ModuloSuonoCaricato()
+{
+    QFile mappe(QStringLiteral("/proc/self/maps"));
+    return mappe.open(QIODevice::ReadOnly) && mappe.readAll().contains("libspartelle_suono");
+}
+
 // Records the keys as the widget with the focus gets them.
 class Tastiera : public QWidget
 {
@@ -58,8 +66,8 @@ protected:
 }
 
 // The program as main wires it: its random source seeded from the clock,
-// the real message boxes, the content folder it is given, and the key guard
-// on from before the first screen.
+// the real message boxes, the content folder it is given, the sound module
+// beside it, and the key guard on from before the first screen.
 class TestProgramma : public QObject
 {
     Q_OBJECT
@@ -67,6 +75,7 @@ private slots:
     void initTestCase();
     void cleanup();
     void guardiaDeiTastiDallInizio();
+    void suonoDopoIlTitolo();
     void semeDallOrologio();
     void finestreDiDialogoVere();
 
@@ -104,6 +113,25 @@ void TestProgramma::guardiaDeiTastiDallInizio()
     QCOMPARE(QFont::substitute(QStringLiteral("Arial")).toLower(), QStringLiteral("liberation sans"));
     QCOMPARE(QFont::substitute(QStringLiteral("MS Sans Serif")).toLower(), QStringLiteral("liberation sans"));
     QCOMPARE(QApplication::font(), Caratteri::Comune());
+}
+
+// The sounds play through the module beside the program, loaded once the
+// title screen is on show and the screens made ready, not with the
+// program. Runs before any other start, since the module stays loaded.
+void TestProgramma::suonoDopoIlTitolo()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("reads the process's mappings");
+#endif
+    QVERIFY(!ModuloSuonoCaricato());
+    Programma programma(Cartella);
+    programma.Avvia();
+    FormAvvio *avvio = Aperto<FormAvvio>();
+    QVERIFY(avvio);
+    QVERIFY(!ModuloSuonoCaricato());
+    QVERIFY(QTest::qWaitForWindowExposed(avvio));
+    QTRY_VERIFY(ModuloSuonoCaricato());
+    Banco::ChiudiTutto();
 }
 
 void TestProgramma::Parti(std::uint64_t lettura, Partenza &partenza)
