@@ -1,4 +1,5 @@
 #include "Banco.h"
+#include "GuardiaModali.h"
 
 #include "app/FormAvvio.h"
 #include "app/FormMenu.h"
@@ -11,6 +12,7 @@
 #include "frame/RiquadroImmagine.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +22,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <utility>
 
 namespace {
 const QString Cartella = QStringLiteral(SPARTELLE_CARTELLA_PROVA);
@@ -67,7 +70,8 @@ protected:
 
 // The program as main wires it: its random source seeded from the clock,
 // the real message boxes, the content folder it is given, the sound module
-// beside it, and the key guard on from before the first screen.
+// beside it, and what it sets up before the first screen (the key guard,
+// the fonts, the screen reader's windows).
 class TestProgramma : public QObject
 {
     Q_OBJECT
@@ -76,10 +80,16 @@ private slots:
     void cleanup();
     void guardiaDeiTastiDallInizio();
     void suonoDopoIlTitolo();
+    void caratteriDelProgramma();
+    void titoloComeFinestra();
     void semeDallOrologio();
     void finestreDiDialogoVere();
 
 private:
+    // A message box no test asked for is closed and recorded, so that the
+    // test fails instead of hanging.
+    GuardiaModali m_guardia;
+
     // Starts the program with a clock that always reads "lettura" and
     // walks from the title to the first picture of exercise 1.
     void Parti(std::uint64_t lettura, Partenza &partenza);
@@ -91,7 +101,12 @@ void TestProgramma::initTestCase()
     Programma::PreparaApplicazione();
 }
 
-void TestProgramma::cleanup() { Banco::ChiudiTutto(); }
+void TestProgramma::cleanup()
+{
+    Banco::ChiudiTutto();
+    const QStringList modali = std::exchange(m_guardia.Modali, {});
+    QCOMPARE(modali, QStringList());
+}
 
 // Runs first: every screen the program opens would make the guard too.
 void TestProgramma::guardiaDeiTastiDallInizio()
@@ -107,9 +122,12 @@ void TestProgramma::guardiaDeiTastiDallInizio()
     QTest::keyPress(t.windowHandle(), Qt::Key_A);
     QTest::keyRelease(t.windowHandle(), Qt::Key_A);
     QCOMPARE(t.Ripetute, (QList<bool>{false, true}));
+}
 
-    // The designed fonts are mapped to the free ones with their metrics,
-    // and the program's font is every other text's.
+// The designed fonts are mapped to the free ones with their metrics, and
+// the program's font is every other text's.
+void TestProgramma::caratteriDelProgramma()
+{
     QCOMPARE(QFont::substitute(QStringLiteral("Arial")).toLower(), QStringLiteral("liberation sans"));
     QCOMPARE(QFont::substitute(QStringLiteral("MS Sans Serif")).toLower(), QStringLiteral("liberation sans"));
     QCOMPARE(QApplication::font(), Caratteri::Comune());
@@ -131,6 +149,20 @@ void TestProgramma::suonoDopoIlTitolo()
     QVERIFY(!ModuloSuonoCaricato());
     QVERIFY(QTest::qWaitForWindowExposed(avvio));
     QTRY_VERIFY(ModuloSuonoCaricato());
+    Banco::ChiudiTutto();
+}
+
+// A screen reader meets the title screen as a window, which Qt tells it of
+// when its link comes up late.
+void TestProgramma::titoloComeFinestra()
+{
+    Programma programma(Cartella);
+    programma.Avvia();
+    FormAvvio *avvio = Aperto<FormAvvio>();
+    QVERIFY(avvio);
+    QAccessibleInterface *accessibile = QAccessible::queryAccessibleInterface(avvio);
+    QVERIFY(accessibile);
+    QCOMPARE(accessibile->role(), QAccessible::Window);
     Banco::ChiudiTutto();
 }
 
@@ -205,6 +237,7 @@ void TestProgramma::finestreDiDialogoVere()
     QVERIFY(QTest::qWaitForWindowActive(menu));
 
     QString domanda;
+    const GuardiaModali::Permesso permesso(m_guardia);
     QTimer risponde;
     connect(&risponde, &QTimer::timeout, this, [&] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
