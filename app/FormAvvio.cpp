@@ -7,6 +7,8 @@
 #include "frame/ImmagineIncorporata.h"
 #include "frame/Pulsante.h"
 
+#include <QCloseEvent>
+
 #include <QIcon>
 #include <QLabel>
 
@@ -44,4 +46,15 @@ FormAvvio::FormAvvio(FonteCasuale &caso, QWidget *parent)
     // For a screen reader; the labels and the button read their own captions.
     setAccessibleName(QStringLiteral("Le spartelle: schermata iniziale"));
     BottoneAvvio->setAccessibleDescription(QStringLiteral("apre il menù degli esercizi"));
+}
+
+void FormAvvio::closeEvent(QCloseEvent *evento)
+{
+    // Asked once the close is over: a Yes ends the program from outside it.
+    if (evento->spontaneous()) {
+        evento->ignore();
+        QMetaObject::invokeMethod(this, &FormAvvio::Esci, Qt::QueuedConnection);
+        return;
+    }
+    QWidget::closeEvent(evento);
 }

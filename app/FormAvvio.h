@@ -19,4 +19,11 @@ public:
 
 signals:
     void Avvio();
+    // The window was asked to close from outside the program.
+    void Esci();
+
+protected:
+    // Alt+F4 or the window manager's close: the program asks before it
+    // ends, as the menu's "Esci" does.
+    void closeEvent(QCloseEvent *evento) override;
 };

@@ -6,6 +6,8 @@
 #include "frame/ColoraSfondo.h"
 #include "frame/Pulsante.h"
 
+#include <QCloseEvent>
+
 FormMenu::FormMenu(FonteCasuale &caso, QWidget *parent)
     : QWidget(parent, Qt::FramelessWindowHint)
 {
@@ -48,4 +50,15 @@ FormMenu::FormMenu(FonteCasuale &caso, QWidget *parent)
     for (Pulsante *b : {Command6, Command2, Command3, Command4, Command5})
         b->setAccessibleDescription(QStringLiteral("apre l'esercizio"));
     Command1->setAccessibleDescription(QStringLiteral("esce dal programma"));
+}
+
+void FormMenu::closeEvent(QCloseEvent *evento)
+{
+    // Asked once the close is over: a Yes ends the program from outside it.
+    if (evento->spontaneous()) {
+        evento->ignore();
+        QMetaObject::invokeMethod(this, &FormMenu::Esci, Qt::QueuedConnection);
+        return;
+    }
+    QWidget::closeEvent(evento);
 }

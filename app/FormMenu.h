@@ -24,4 +24,8 @@ signals:
     // An exercise button: 1 to 5 in the order of the exercises.
     void Scelto(int esercizio);
     void Esci();
+
+protected:
+    // Alt+F4 or the window manager's close asks as "Esci" does (Esci).
+    void closeEvent(QCloseEvent *evento) override;
 };

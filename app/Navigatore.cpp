@@ -25,6 +25,7 @@ QWidget *Navigatore::Avvia()
 {
     auto *avvio = new FormAvvio(m_ambiente.caso);
     connect(avvio, &FormAvvio::Avvio, this, [this, avvio] { VaiAlMenu(avvio); });
+    connect(avvio, &FormAvvio::Esci, this, &Navigatore::ChiediUscita);
     Passa(avvio, nullptr);
     return avvio;
 }

@@ -3,14 +3,6 @@
 #include "wording/NomeFrazione.h"
 #include "wording/NumeroInLettere.h"
 
-namespace {
-QString Finisci(const QString &frase)
-{
-    // A sentence ends with a stop once, whatever the question ended with.
-    return frase.endsWith(QLatin1Char('.')) || frase.endsWith(QLatin1Char('?')) ? frase : frase + QLatin1Char('.');
-}
-}
-
 QString Annunci::Frazione(std::int16_t n, std::int16_t d, bool usaUn)
 {
     return QString::fromStdString(NomeFrazione(n, d, usaUn)).simplified();
@@ -25,27 +17,74 @@ QString Annunci::FrazioneDi(std::int16_t n, std::int16_t d, std::int16_t intero)
 
 QString Annunci::ScriviNumeratore(const QString &domanda)
 {
-    return QStringLiteral("%1: scrivi il numeratore e premi Invio").arg(domanda);
+    const QString fare = QStringLiteral("scrivi il numeratore e premi Invio");
+    return domanda.isEmpty() ? fare : QStringLiteral("%1: %2").arg(domanda, fare);
 }
 
 QString Annunci::ScriviDenominatore(const QString &domanda)
 {
-    return QStringLiteral("%1: scrivi il denominatore e premi Invio").arg(domanda);
+    const QString fare = QStringLiteral("scrivi il denominatore e premi Invio");
+    return domanda.isEmpty() ? fare : QStringLiteral("%1: %2").arg(domanda, fare);
 }
 
 QString Annunci::ScriviRisultato(const QString &domanda)
 {
-    return QStringLiteral("%1: scrivi il risultato e premi Invio").arg(domanda);
+    const QString fare = QStringLiteral("scrivi il risultato e premi Invio");
+    return domanda.isEmpty() ? fare : QStringLiteral("%1: %2").arg(domanda, fare);
 }
 
-QString Annunci::Esatta(std::int16_t esatti, const QString &nuovaDomanda)
+Annunci::Risposta Annunci::Scritta(const QString &testo)
 {
-    const QString conto = QStringLiteral("Giusto! Esatti: %1.").arg(esatti);
-    if (nuovaDomanda.isEmpty())
-        return conto;
-    return Finisci(QStringLiteral("%1 Nuova domanda: %2").arg(conto, nuovaDomanda));
+    const QString scritto = testo.simplified();
+    if (scritto.isEmpty())
+        return {QStringLiteral("la casella è vuota"), QString()};
+    // A long text is told by its beginning: the child knows the rest.
+    constexpr int massimo = 20;
+    return {QStringLiteral("hai scritto %1").arg(scritto.left(massimo)), QStringLiteral("È ancora nella casella.")};
 }
 
-QString Annunci::Errata(std::int16_t errati) { return QStringLiteral("Sbagliato, riprova. Errati: %1.").arg(errati); }
+Annunci::Risposta Annunci::Colorate(int colorate)
+{
+    if (colorate == 0)
+        return {QStringLiteral("non hai colorato nessuna casella"), QString()};
+    if (colorate == 1)
+        return {QStringLiteral("hai colorato 1 casella"), QString()};
+    return {QStringLiteral("hai colorato %1 caselle").arg(colorate), QString()};
+}
+
+Annunci::Risposta Annunci::Scelta(bool si)
+{
+    return {si ? QStringLiteral("hai scelto sì") : QStringLiteral("hai scelto no"), QString()};
+}
+
+QString Annunci::Esatta(std::int16_t esatti, std::int16_t errati)
+{
+    return QStringLiteral("Giusto! Esatti: %1, errati %2. Nuova domanda.").arg(esatti).arg(errati);
+}
+
+QString Annunci::Errata(std::int16_t errati, std::int16_t esatti, const Risposta &risposta)
+{
+    const QString esito = risposta.data.isEmpty() ? QStringLiteral("Sbagliato, riprova.")
+                                                  : QStringLiteral("Sbagliato: %1. Riprova.").arg(risposta.data);
+    QString frase = QStringLiteral("%1 Errati: %2, esatti %3.").arg(esito).arg(errati).arg(esatti);
+    if (!risposta.rimasta.isEmpty())
+        frase += QLatin1Char(' ') + risposta.rimasta;
+    return frase;
+}
+
+QString Annunci::Cella(bool colorata, int colorate, int totale)
+{
+    return QStringLiteral("%1, %2 di %3")
+        .arg(colorata ? QStringLiteral("colorata") : QStringLiteral("non colorata"))
+        .arg(colorate)
+        .arg(totale);
+}
+
+QString Annunci::SoloDaGuardare()
+{
+    return QStringLiteral("Disegni da guardare: a orecchio vanno gli esercizi 3, 4 e 5.");
+}
+
+QString Annunci::ComeTornare() { return QStringLiteral("Per tornare al menù premi Esc."); }
 
 QString Annunci::Azzerato() { return QStringLiteral("Conteggio azzerato: esatti 0, errati 0."); }

@@ -23,12 +23,38 @@ public:
     static QString ScriviDenominatore(const QString &domanda);
     static QString ScriviRisultato(const QString &domanda);
 
-    // After a right answer, with the count it raised and the question that
-    // follows: «Giusto! Esatti: 3. Nuova domanda: …».
-    static QString Esatta(std::int16_t esatti, const QString &nuovaDomanda);
-    // After a wrong answer, with the count it raised: «Sbagliato, riprova.
-    // Errati: 2.».
-    static QString Errata(std::int16_t errati);
+    // What the child answered, as a wrong answer tells it back: what was
+    // given («hai scritto 5») and what is left of it on the screen («È
+    // ancora nella casella.»), either of them possibly empty.
+    struct Risposta
+    {
+        QString data;
+        QString rimasta;
+    };
+    // The text of a box: «hai scritto 5», still in the box; an empty box is
+    // told as empty.
+    static Risposta Scritta(const QString &testo);
+    // «hai colorato 8 caselle».
+    static Risposta Colorate(int colorate);
+    // «hai scelto sì».
+    static Risposta Scelta(bool si);
+
+    // After a right answer, the outcome first and then both counts: the next
+    // question the screen tells as it shows it. «Giusto! Esatti: 3, errati 1.
+    // Nuova domanda.»
+    static QString Esatta(std::int16_t esatti, std::int16_t errati);
+    // After a wrong answer, the outcome with what was answered, both counts,
+    // and what is still on the screen: «Sbagliato: hai scritto 5. Riprova.
+    // Errati: 2, esatti 0. È ancora nella casella.»
+    static QString Errata(std::int16_t errati, std::int16_t esatti, const Risposta &risposta = {});
+    // A cell of a figure just coloured or cleared, with how many of the
+    // figure's cells are coloured now: «colorata, 3 di 8».
+    static QString Cella(bool colorata, int colorate, int totale);
+    // On a screen made of pictures, for a child who listens: what it is,
+    // and which exercises of the menu are done by ear.
+    static QString SoloDaGuardare();
+    // How to leave an exercise, said once on entry.
+    static QString ComeTornare();
     // After "Azzera conteggio".
     static QString Azzerato();
 };

@@ -17,4 +17,7 @@ public:
     virtual void Avvisa(const QString &testo) = 0;
 
     static QString Titolo();
+    // A box's text as a screen reader should say it: each line a sentence,
+    // without the runs of punctuation drawn to part the lines («---»).
+    static QString TestoParlato(const QString &testo);
 };

@@ -39,12 +39,11 @@ void FlussoEsercizio::SequenzaEsatta()
     emit ScriviEsatti(Punteggio::TestoDopoRisposta(punteggio.ContaEsatti()));
     // The sound's draw comes after the count and before the next question's.
     m_ambiente.suoni.SuonoEsatto();
+    emit AnnunciaSubito(Annunci::Esatta(punteggio.ContaEsatti(), punteggio.ContaErrati()));
     m_vista.NuovaDomanda(VistaEsercizio::Occasione::DopoEsatta);
-    if (!m_abbandonato)
-        emit Annuncia(Annunci::Esatta(punteggio.ContaEsatti(), m_vista.DomandaParlata()));
 }
 
-void FlussoEsercizio::SequenzaErrata()
+void FlussoEsercizio::SequenzaErrata(const Annunci::Risposta &risposta)
 {
     Punteggio &punteggio = m_ambiente.punteggio;
     emit MostraFaccia(Faccia::Triste);
@@ -52,23 +51,23 @@ void FlussoEsercizio::SequenzaErrata()
     // Here the sound comes before the caption.
     m_ambiente.suoni.SuonoErrato();
     emit ScriviErrati(Punteggio::TestoDopoRisposta(punteggio.ContaErrati()));
-    emit Annuncia(Annunci::Errata(punteggio.ContaErrati()));
+    emit AnnunciaSubito(Annunci::Errata(punteggio.ContaErrati(), punteggio.ContaEsatti(), risposta));
 }
 
-void FlussoEsercizio::Concludi(bool esatta)
+void FlussoEsercizio::Concludi(bool esatta, const Annunci::Risposta &risposta)
 {
     if (esatta)
         SequenzaEsatta();
     else
-        SequenzaErrata();
+        SequenzaErrata(risposta);
 }
 
-void FlussoEsercizio::Concludi(RispostaFrazione::Esito esito)
+void FlussoEsercizio::Concludi(RispostaFrazione::Esito esito, const Annunci::Risposta &risposta)
 {
     switch (esito) {
     case RispostaFrazione::Esito::Esatto:
     case RispostaFrazione::Esito::Errato:
-        Concludi(esito == RispostaFrazione::Esito::Esatto);
+        Concludi(esito == RispostaFrazione::Esito::Esatto, risposta);
         break;
     case RispostaFrazione::Esito::Avanzato:
     case RispostaFrazione::Esito::Ignorato:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Ambiente.h"
+#include "core/Annunci.h"
 #include "core/RispostaFrazione.h"
 
 #include <QObject>
@@ -35,13 +36,13 @@ public:
     // the next question.
     void SequenzaEsatta();
     // Sad face, one more wrong answer, the failure sound, then its caption;
-    // the question stays.
-    void SequenzaErrata();
+    // the question stays. What the child answered is told back.
+    void SequenzaErrata(const Annunci::Risposta &risposta = {});
     // The sequence a checked answer leads to: the correct one when it is
     // right, the wrong one otherwise.
-    void Concludi(bool esatta);
+    void Concludi(bool esatta, const Annunci::Risposta &risposta = {});
     // The sequence an answer of the two-box fraction leads to, if any.
-    void Concludi(RispostaFrazione::Esito esito);
+    void Concludi(RispostaFrazione::Esito esito, const Annunci::Risposta &risposta = {});
 
     // "Azzera conteggio": both captions "0", then both counts 0. The faces,
     // the question and the sounds are left alone.
@@ -66,10 +67,14 @@ signals:
     // Show the menu and close this screen.
     void TornaAlMenu();
     // One sentence for a child who listens, saying what has just changed
-    // on the screen: the question on entry, the outcome of an answer and
-    // its count (with the next question after a right one), the reset.
-    // Each comes after everything it speaks of is on show.
+    // on the screen: what to do on entry, the reset. Each comes after
+    // everything it speaks of is on show.
     void Annuncia(const QString &testo);
+    // The outcome of an answer and both counts, to be said before anything
+    // the answer goes on to change (the next question, the focus it moves,
+    // which the screen reader tells as they come): the child hears first
+    // whether it was right.
+    void AnnunciaSubito(const QString &testo);
 
 private:
     Ambiente &m_ambiente;

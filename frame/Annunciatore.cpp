@@ -27,6 +27,17 @@ void Annunciatore::Annuncia(const QString &testo)
     Programma();
 }
 
+void Annunciatore::AnnunciaSubito(const QString &testo)
+{
+    if (testo.isEmpty())
+        return;
+    m_inAttesa = testo;
+    if (window()->isActiveWindow())
+        Mostra();
+    else
+        Programma();
+}
+
 bool Annunciatore::eventFilter(QObject *oggetto, QEvent *evento)
 {
     if (oggetto == window() && evento->type() == QEvent::WindowActivate && !m_inAttesa.isEmpty())

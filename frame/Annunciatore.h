@@ -21,6 +21,12 @@ public:
     explicit Annunciatore(QWidget *parent);
 
     void Annuncia(const QString &testo);
+    // A sentence that must come before whatever the event goes on to
+    // change: a screen reader tells every change in the order it hears of
+    // them, and would otherwise say the focus moved and the next question
+    // first. Spoken at once when its window is active; otherwise it waits,
+    // as Annuncia does.
+    void AnnunciaSubito(const QString &testo);
     // The sentence that waits to be spoken, if any.
     QString InAttesa() const { return m_inAttesa; }
 

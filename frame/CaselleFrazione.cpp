@@ -31,11 +31,11 @@ CaselleFrazione::CaselleFrazione(QWidget *area, int sinistra, int altoNumeratore
     QWidget::setTabOrder(Text1, Text2);
     connect(Text1, &CasellaRisposta::InvioRilasciato, this, [this] {
         if (m_risposta)
-            emit Risposta(m_risposta->InvioNumeratore(LeggiNumero(Text1->text())));
+            emit Risposta(m_risposta->InvioNumeratore(LeggiNumero(Text1->text())), Text1->text());
     });
     connect(Text2, &CasellaRisposta::InvioRilasciato, this, [this] {
         if (m_risposta)
-            emit Risposta(m_risposta->InvioDenominatore(LeggiNumero(Text2->text())));
+            emit Risposta(m_risposta->InvioDenominatore(LeggiNumero(Text2->text())), Text2->text());
     });
 
     Text1->setAccessibleName(QStringLiteral("numeratore"));
@@ -54,11 +54,21 @@ void CaselleFrazione::Descrivi(std::function<QString()> domanda) { m_domanda = s
 
 void CaselleFrazione::Applica(RispostaFrazione::Passo passo)
 {
-    if (m_domanda) {
-        const QString domanda = m_domanda();
-        Text1->setAccessibleDescription(Annunci::ScriviNumeratore(domanda));
-        Text2->setAccessibleDescription(Annunci::ScriviDenominatore(domanda));
-    }
+    // A screen reader says a description that changes under the focus: the
+    // box that has it now is told the new question only once the focus has
+    // left it, or the question would be said once there and once more where
+    // the focus goes.
+    const QString domanda = m_domanda ? m_domanda() : QString();
+    const auto descrivi = [&](bool ancheColFuoco) {
+        if (!m_domanda)
+            return;
+        if (ancheColFuoco || !Text1->hasFocus())
+            Text1->setAccessibleDescription(Annunci::ScriviNumeratore(domanda));
+        if (ancheColFuoco || !Text2->hasFocus())
+            Text2->setAccessibleDescription(Annunci::ScriviDenominatore(domanda));
+    };
+    // The box the focus goes to already tells the question when it takes it.
+    descrivi(false);
     // The numerator's box first: closing a box that has the focus moves the
     // focus on, and the box opened last takes it back.
     if (passo == RispostaFrazione::Passo::Svuota) {
@@ -77,4 +87,7 @@ void CaselleFrazione::Applica(RispostaFrazione::Passo passo)
         Text2->setFocus();
         break;
     }
+    // The box the focus left, and the one that kept it (the question it
+    // says then is the first telling of it).
+    descrivi(true);
 }

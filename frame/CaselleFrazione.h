@@ -35,8 +35,9 @@ public:
     Linea *const Line1;
 
 signals:
-    // What the number just confirmed in one of the boxes led to.
-    void Risposta(RispostaFrazione::Esito esito);
+    // What the number just confirmed in one of the boxes led to, with the
+    // text the box held.
+    void Risposta(RispostaFrazione::Esito esito, const QString &scritto);
 
 private:
     void Applica(RispostaFrazione::Passo passo);

@@ -27,8 +27,11 @@ int Mostra(QMessageBox::Icon icona, const QString &testo, QMessageBox::StandardB
         figura->setAccessibleName(icona == QMessageBox::Question  ? QStringLiteral("domanda")
                                   : icona == QMessageBox::Warning ? QStringLiteral("attenzione")
                                                                   : QStringLiteral("informazione"));
-    if (auto *fila = box.findChild<QWidget *>(QStringLiteral("qt_msgbox_buttonbox")))
-        fila->setAccessibleName(QStringLiteral("risposte"));
+    // The row of buttons has no name: a screen reader would say it, and
+    // its kind, in every box. The text is read as it would be said, without
+    // the rules of punctuation that only the eye needs.
+    if (auto *etichetta = box.findChild<QWidget *>(QStringLiteral("qt_msgbox_label")))
+        etichetta->setAccessibleName(Dialoghi::TestoParlato(testo));
     // A key held down as the box comes up (Enter that asked the question)
     // does not go on to answer it.
     GuardiaTasti::Arma();

@@ -12,10 +12,12 @@
 #include "frame/ImmagineIncorporata.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QShortcut>
 
 namespace {
 QLabel *Icona(const QString &risorsa, const QString &nome, QWidget *parent)
@@ -56,9 +58,17 @@ FormEsercizio::FormEsercizio(Ambiente &ambiente, Entrata entrata, QWidget *paren
     MenuAzzera->setObjectName(QStringLiteral("MenuAzzera"));
     MenuInformazioni->setObjectName(QStringLiteral("MenuInformazioni"));
     mnuesci->setObjectName(QStringLiteral("mnuesci"));
+    // What each item does, for a screen reader that reads it with the item.
+    MenuAzzera->setStatusTip(QStringLiteral("rimette a zero esatti ed errati"));
+    MenuInformazioni->setStatusTip(QStringLiteral("chi ha fatto il programma"));
+    mnuesci->setStatusTip(QStringLiteral("torna al menù degli esercizi"));
     connect(MenuAzzera, &QAction::triggered, this, [this] { m_flusso.AzzeraConteggio(); });
     connect(MenuInformazioni, &QAction::triggered, this, [this] { m_flusso.MostraInformazioni(); });
     connect(mnuesci, &QAction::triggered, this, [this] { m_flusso.ChiediRitorno(); });
+    // Escape is the way back a child tries first: it asks as "Esci" does.
+    // (On the menu bar Escape only leaves the bar.)
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            [this] { m_flusso.ChiediRitorno(); });
 
     m_area = new QWidget(this);
     m_area->setObjectName(QStringLiteral("Area"));
@@ -95,6 +105,7 @@ FormEsercizio::FormEsercizio(Ambiente &ambiente, Entrata entrata, QWidget *paren
     connect(&m_flusso, &FlussoEsercizio::ScriviErrati, EtichettaErrati, &QLabel::setText);
     connect(&m_flusso, &FlussoEsercizio::TornaAlMenu, this, &FormEsercizio::Finito);
     connect(&m_flusso, &FlussoEsercizio::Annuncia, EtichettaAnnunci, &Annunciatore::Annuncia);
+    connect(&m_flusso, &FlussoEsercizio::AnnunciaSubito, EtichettaAnnunci, &Annunciatore::AnnunciaSubito);
 }
 
 bool FormEsercizio::eventFilter(QObject *oggetto, QEvent *evento)
@@ -128,6 +139,21 @@ bool FormEsercizio::event(QEvent *e)
     if (e->type() == QEvent::WindowActivate && m_modoEntrata == Entrata::AllAttivazione && !m_flusso.Entrato())
         m_flusso.Entra();
     return esito;
+}
+
+void FormEsercizio::closeEvent(QCloseEvent *evento)
+{
+    // Alt+F4 or the window manager's close: the same question as "Esci",
+    // never the end of the program unasked. Asked once the close is over,
+    // so that the answer's move to the menu does not close this screen
+    // from inside its own close.
+    if (evento->spontaneous() && !m_flusso.Abbandonato()) {
+        evento->ignore();
+        QMetaObject::invokeMethod(
+            this, [this] { m_flusso.ChiediRitorno(); }, Qt::QueuedConnection);
+        return;
+    }
+    QMainWindow::closeEvent(evento);
 }
 
 void FormEsercizio::MostraVolto(FlussoEsercizio::Faccia faccia)

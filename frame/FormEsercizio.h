@@ -75,6 +75,7 @@ protected:
 
     bool event(QEvent *event) override;
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
+    void closeEvent(QCloseEvent *evento) override;
 
 private:
     // The face the flow signals.

@@ -1,9 +1,11 @@
 #include "exercises/form1/Form1.h"
 
+#include "core/Annunci.h"
 #include "core/Twips.h"
 #include "frame/Pulsante.h"
 #include "frame/RiquadroImmagine.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QLabel>
 
@@ -41,12 +43,16 @@ Form1::Form1(Ambiente &ambiente, QWidget *parent)
     Command2->setAccessibleDescription(Label3->text());
 }
 
-QString Form1::DomandaParlata() const { return QStringLiteral("guarda il disegno e scegli sì o no"); }
+QString Form1::DomandaParlata() const { return QStringLiteral("scegli sì o no"); }
 
 QString Form1::Presentazione() const
 {
-    return QStringLiteral("Scopri se l'unità è divisa in parti uguali: un esercizio con i disegni. Guarda il disegno "
-                          "e scegli sì o no.");
+    // The window's name has told the exercise. Read aloud, the picture would
+    // give the answer: a child who listens is told plainly that this one is
+    // for the eyes, and which ones are for the ears.
+    if (QAccessible::isActive())
+        return Annunci::SoloDaGuardare() + QLatin1Char(' ') + Annunci::ComeTornare();
+    return QStringLiteral("Guarda il disegno e scegli sì o no. ") + Annunci::ComeTornare();
 }
 
 void Form1::NuovaDomanda()
@@ -64,4 +70,4 @@ void Form1::NuovaDomanda()
             FigureMostrabili::Avviso(DomandaForm1::Cartella(), cartella.filePath(DomandaForm1::Cartella())));
 }
 
-void Form1::Rispondi(bool si) { Flusso().Concludi(m_domanda.Verifica(si)); }
+void Form1::Rispondi(bool si) { Flusso().Concludi(m_domanda.Verifica(si), Annunci::Scelta(si)); }

@@ -6,6 +6,7 @@
 #include "frame/CaselleFrazione.h"
 #include "frame/RiquadroImmagine.h"
 
+#include <QAccessible>
 #include <QDir>
 
 Form2::Form2(Ambiente &ambiente, QWidget *parent)
@@ -21,21 +22,28 @@ Form2::Form2(Ambiente &ambiente, QWidget *parent)
     Text1 = m_caselle->Text1;
     Line1 = m_caselle->Line1;
     Text2 = m_caselle->Text2;
-    m_caselle->Descrivi([] { return QStringLiteral("guarda il disegno"); });
+    // The boxes say only what to type: a drawing told in words would give
+    // its fraction away.
+    m_caselle->Descrivi([] { return QString(); });
     m_caselle->Segui(m_domanda.Risposta());
-    connect(m_caselle, &CaselleFrazione::Risposta, this,
-            [this](RispostaFrazione::Esito esito) { Flusso().Concludi(esito); });
+    connect(m_caselle, &CaselleFrazione::Risposta, this, [this](RispostaFrazione::Esito esito, const QString &scritto) {
+        Flusso().Concludi(esito, Annunci::Scritta(scritto));
+    });
 
     setAccessibleName(QStringLiteral("Le spartelle: osserva il disegno e scrivi la frazione"));
     Image1->setAccessibleName(QStringLiteral("disegno"));
 }
 
-QString Form2::DomandaParlata() const { return Annunci::ScriviNumeratore(QStringLiteral("guarda il disegno")); }
+QString Form2::DomandaParlata() const { return Annunci::ScriviNumeratore(QString()); }
 
 QString Form2::Presentazione() const
 {
-    return QStringLiteral("Osserva il disegno e scrivi la frazione: un esercizio con i disegni. Guarda il disegno, "
-                          "scrivi il numeratore e premi Invio.");
+    // As on the first exercise: the drawing is for the eyes, and a child
+    // who listens is told so once, with where to go instead.
+    const QString dove = QStringLiteral("Sei nel numeratore.");
+    if (QAccessible::isActive())
+        return Annunci::SoloDaGuardare() + QLatin1Char(' ') + dove + QLatin1Char(' ') + Annunci::ComeTornare();
+    return dove + QLatin1Char(' ') + Annunci::ComeTornare();
 }
 
 std::optional<QString> Form2::Preparazione()

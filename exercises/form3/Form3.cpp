@@ -20,8 +20,9 @@ Form3::Form3(Ambiente &ambiente, QWidget *parent)
     Line1 = m_caselle->Line1;
     m_caselle->Descrivi([this] { return m_domanda.Parlata(); });
     m_caselle->Segui(m_domanda.Risposta());
-    connect(m_caselle, &CaselleFrazione::Risposta, this,
-            [this](RispostaFrazione::Esito esito) { Flusso().Concludi(esito); });
+    connect(m_caselle, &CaselleFrazione::Risposta, this, [this](RispostaFrazione::Esito esito, const QString &scritto) {
+        Flusso().Concludi(esito, Annunci::Scritta(scritto));
+    });
 
     setAccessibleName(QStringLiteral("Le spartelle: dalle parole alla frazione"));
     Label3->setAccessibleDescription(QStringLiteral("domanda"));
@@ -35,3 +36,9 @@ void Form3::NuovaDomanda()
 }
 
 QString Form3::DomandaParlata() const { return Annunci::ScriviNumeratore(m_domanda.Parlata()); }
+
+QString Form3::Presentazione() const
+{
+    return QStringLiteral("%1: sei nel numeratore, scrivilo e premi Invio. %2")
+        .arg(m_domanda.Parlata(), Annunci::ComeTornare());
+}

@@ -27,6 +27,7 @@ public:
 protected:
     void NuovaDomanda() override;
     QString DomandaParlata() const override;
+    QString Presentazione() const override;
 
 private:
     DomandaForm3 m_domanda;

@@ -12,7 +12,7 @@ QAccessibleInterface *Fabbrica(const QString &classe, QObject *oggetto)
 }
 
 AccessibileCella::AccessibileCella(CellaForm4 *cella)
-    : QAccessibleWidget(cella, QAccessible::CheckBox)
+    : QAccessibleWidget(cella, QAccessible::Button)
 {
 }
 
@@ -30,21 +30,22 @@ QString AccessibileCella::text(QAccessible::Text t) const
 
 QAccessible::State AccessibileCella::state() const
 {
+    // No tick: a screen reader would call a ticked cell «spuntata». Its
+    // name says whether it is coloured.
     QAccessible::State s = QAccessibleWidget::state();
-    s.checkable = true;
-    s.checked = Cella()->Colorata();
     s.focusable = true;
     return s;
 }
 
 QStringList AccessibileCella::actionNames() const
 {
-    return QAccessibleWidget::actionNames() << QAccessibleActionInterface::toggleAction();
+    return QAccessibleWidget::actionNames() << QAccessibleActionInterface::pressAction();
 }
 
 void AccessibileCella::doAction(const QString &azione)
 {
-    if (azione == QAccessibleActionInterface::toggleAction() && Cella()->isEnabled() && Cella()->isVisible())
+    if ((azione == QAccessibleActionInterface::pressAction() || azione == QAccessibleActionInterface::toggleAction())
+        && Cella()->isEnabled() && Cella()->isVisible())
         Cella()->Attiva();
     else
         QAccessibleWidget::doAction(azione);

@@ -5,9 +5,9 @@
 
 class CellaForm4;
 
-// How a screen reader meets a cell of a figure: a check box named by its
-// place in the figure and whether it is coloured, ticked while it is, whose
-// one action colours or clears it as a click does.
+// How a screen reader meets a cell of a figure: a button named by its place
+// in the figure and whether it is coloured, whose one action colours or
+// clears it as a click does.
 class AccessibileCella : public QAccessibleWidget
 {
 public:

@@ -5,10 +5,15 @@
 #include "frame/BordoNitido.h"
 #include "frame/ColoraSfondo.h"
 
-#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+namespace {
+// The keys that colour or clear the cell: the space bar, as on a button, and
+// Enter, which a child tries first.
+bool AttivaCella(int tasto) { return tasto == Qt::Key_Space || tasto == Qt::Key_Return || tasto == Qt::Key_Enter; }
+}
 
 CellaForm4::CellaForm4(int indice, QWidget *parent)
     : QLabel(parent)
@@ -24,18 +29,7 @@ CellaForm4::CellaForm4(int indice, QWidget *parent)
     ImpostaColore(Qt::white);
 }
 
-void CellaForm4::ImpostaColore(const QColor &colore)
-{
-    const bool prima = Colorata();
-    ColoraSfondo(this, colore);
-    if (Colorata() != prima) {
-        // A screen reader says the tick that changed.
-        QAccessible::State cambiato;
-        cambiato.checked = true;
-        QAccessibleStateChangeEvent evento(this, cambiato);
-        QAccessible::updateAccessibility(&evento);
-    }
-}
+void CellaForm4::ImpostaColore(const QColor &colore) { ColoraSfondo(this, colore); }
 
 QColor CellaForm4::Colore() const { return palette().color(QPalette::Window); }
 
@@ -98,7 +92,7 @@ void CellaForm4::mouseReleaseEvent(QMouseEvent *event)
 void CellaForm4::keyPressEvent(QKeyEvent *event)
 {
     const bool modificatori = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (event->key() == Qt::Key_Space && !modificatori) {
+    if (AttivaCella(event->key()) && !modificatori) {
         // The press only arms the cell, its repeats do nothing: the release
         // colours it, once.
         if (!event->isAutoRepeat())
@@ -126,7 +120,7 @@ void CellaForm4::keyPressEvent(QKeyEvent *event)
 
 void CellaForm4::keyReleaseEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+    if (AttivaCella(event->key()) && !event->isAutoRepeat()) {
         event->accept();
         // Only a space bar that went down here: one pressed elsewhere (on
         // the button that showed this question, say) colours nothing.

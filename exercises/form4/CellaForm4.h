@@ -6,9 +6,10 @@
 // the child colours it. A click (press and release on the cell) is passed on
 // with the cell's index, so that all cells share one handler. From the
 // keyboard the cell with the focus is coloured or cleared by the space bar,
-// once per press, when it is released, as a button is pressed; the arrows
-// and Home and End ask to move to another cell of the figure. A screen
-// reader meets each cell as a check box, ticked while it is coloured.
+// once per press, when it is released, as a button is pressed (Enter does
+// the same); the arrows and Home and End ask to move to another cell of the
+// figure. A screen reader meets each cell as a button that says whether it
+// is coloured; its screen tells each change.
 class CellaForm4 : public QLabel
 {
     Q_OBJECT
@@ -54,6 +55,6 @@ private:
     int m_posto = 0;
     int m_totale = 0;
     bool m_premuta = false;
-    // The space bar went down on this cell, and has not come up yet.
+    // The space bar (or Enter) went down on this cell, and has not come up yet.
     bool m_spazioPremuto = false;
 };

@@ -1,8 +1,10 @@
 #include "exercises/form4/Form4.h"
 
+#include "core/Annunci.h"
 #include "core/Palette16.h"
 #include "core/Twips.h"
 #include "exercises/form4/CellaForm4.h"
+#include "frame/Annunciatore.h"
 #include "frame/CasellaRisposta.h"
 #include "frame/CaselleFrazione.h"
 #include "frame/ColoraSfondo.h"
@@ -56,8 +58,9 @@ Form4::Form4(Ambiente &ambiente, QWidget *parent)
     connect(Command1, &QPushButton::clicked, this, &Form4::Conferma);
     m_caselle->Descrivi([this] { return m_domanda.Parlata(); });
     m_caselle->Segui(m_domanda.Risposta());
-    connect(m_caselle, &CaselleFrazione::Risposta, this,
-            [this](RispostaFrazione::Esito esito) { Flusso().Concludi(esito); });
+    connect(m_caselle, &CaselleFrazione::Risposta, this, [this](RispostaFrazione::Esito esito, const QString &scritto) {
+        Flusso().Concludi(esito, Annunci::Scritta(scritto));
+    });
 
     setAccessibleName(QStringLiteral("Le spartelle: colora la parte frazionaria"));
     Label3->setAccessibleDescription(QStringLiteral("domanda"));
@@ -71,7 +74,10 @@ Form4::Form4(Ambiente &ambiente, QWidget *parent)
             return std::make_pair(pa.top(), pa.left()) < std::make_pair(pb.top(), pb.left());
         });
         const int totale = static_cast<int>(celle.size());
-        Cornice(d)->setAccessibleName(QStringLiteral("figura da colorare, %1 caselle").arg(totale));
+        // Said once, as the focus comes into the figure.
+        Cornice(d)->setAccessibleName(
+            QStringLiteral("figura da colorare, %1 caselle: Spazio colora una casella, le frecce spostano")
+                .arg(totale));
         for (int k = 0; k < totale; ++k)
             Label4[static_cast<std::size_t>(celle[static_cast<std::size_t>(k)])]->ImpostaPosto(k + 1, totale);
         m_ordine[static_cast<std::size_t>(d - FigureForm4::PrimoDenominatore)] = std::move(celle);
@@ -134,6 +140,14 @@ QGroupBox *Form4::Cornice(int d) const
 
 void Form4::NuovaDomanda()
 {
+    // The boxes are about to close. The button takes the focus from them
+    // first, saying nothing yet of a question: a screen reader then says
+    // the new one once, as the button's description changes under the
+    // focus, after the outcome of the answer that brought it.
+    if (Text1->hasFocus() || Text2->hasFocus()) {
+        Command1->setAccessibleDescription(QString());
+        Command1->setFocus();
+    }
     for (CellaForm4 *cella : Label4)
         cella->ImpostaColore(Palette16(DomandaForm4::Bianco));
     for (QGroupBox *cornice : m_cornici)
@@ -159,6 +173,12 @@ void Form4::NuovaDomanda()
     Command1->setFocus();
 }
 
+QString Form4::Presentazione() const
+{
+    return QStringLiteral("%1: colora le caselle con Spazio, poi premi Conferma. %2")
+        .arg(m_domanda.Parlata(), Annunci::ComeTornare());
+}
+
 QString Form4::DomandaParlata() const
 {
     return QStringLiteral("%1: colora la parte della figura e premi Conferma la parte colorata")
@@ -167,8 +187,12 @@ QString Form4::DomandaParlata() const
 
 void Form4::ClicCella(int indice)
 {
-    if (m_domanda.Clic(indice, Amb().caso))
-        Label4[static_cast<std::size_t>(indice)]->ImpostaColore(Palette16(m_domanda.ColoreCella(indice)));
+    if (!m_domanda.Clic(indice, Amb().caso))
+        return;
+    CellaForm4 *cella = Label4[static_cast<std::size_t>(indice)];
+    cella->ImpostaColore(Palette16(m_domanda.ColoreCella(indice)));
+    // The new state, and how far the colouring has come.
+    EtichettaAnnunci->AnnunciaSubito(Annunci::Cella(cella->Colorata(), m_domanda.Colorati(), cella->Totale()));
 }
 
-void Form4::Conferma() { Flusso().Concludi(m_domanda.Conferma()); }
+void Form4::Conferma() { Flusso().Concludi(m_domanda.Conferma(), Annunci::Colorate(m_domanda.Colorati())); }

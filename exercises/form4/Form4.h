@@ -40,6 +40,7 @@ public:
 protected:
     void NuovaDomanda() override;
     QString DomandaParlata() const override;
+    QString Presentazione() const override;
 
 private:
     void ClicCella(int indice);

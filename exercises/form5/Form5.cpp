@@ -32,6 +32,12 @@ Form5::Form5(Ambiente &ambiente, QWidget *parent)
 
 QString Form5::DomandaParlata() const { return Annunci::ScriviRisultato(m_domanda.Parlata()); }
 
+QString Form5::Presentazione() const
+{
+    return QStringLiteral("%1: sei nel risultato, scrivilo e premi Invio. %2")
+        .arg(m_domanda.Parlata(), Annunci::ComeTornare());
+}
+
 void Form5::NuovaDomanda()
 {
     // Every question starts from a new seed, before the box is emptied and
@@ -46,4 +52,7 @@ void Form5::NuovaDomanda()
     Label3->setText(m_domanda.Testo());
 }
 
-void Form5::Verifica() { Flusso().Concludi(m_domanda.Verifica(LeggiNumero(Text1->text()))); }
+void Form5::Verifica()
+{
+    Flusso().Concludi(m_domanda.Verifica(LeggiNumero(Text1->text())), Annunci::Scritta(Text1->text()));
+}

@@ -22,6 +22,7 @@ public:
 protected:
     void NuovaDomanda() override;
     QString DomandaParlata() const override;
+    QString Presentazione() const override;
 
 private:
     void Verifica();
