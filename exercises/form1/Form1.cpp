@@ -2,10 +2,10 @@
 
 #include "core/Annunci.h"
 #include "core/Twips.h"
+#include "frame/LettoreSchermo.h"
 #include "frame/Pulsante.h"
 #include "frame/RiquadroImmagine.h"
 
-#include <QAccessible>
 #include <QDir>
 #include <QLabel>
 
@@ -50,7 +50,7 @@ QString Form1::Presentazione() const
     // The window's name has told the exercise. Read aloud, the picture would
     // give the answer: a child who listens is told plainly that this one is
     // for the eyes, and which ones are for the ears.
-    if (QAccessible::isActive())
+    if (LettoreSchermo::Attivo())
         return Annunci::SoloDaGuardare() + QLatin1Char(' ') + Annunci::ComeTornare();
     return QStringLiteral("Guarda il disegno e scegli sì o no. ") + Annunci::ComeTornare();
 }

@@ -4,9 +4,9 @@
 #include "core/Twips.h"
 #include "frame/CasellaRisposta.h"
 #include "frame/CaselleFrazione.h"
+#include "frame/LettoreSchermo.h"
 #include "frame/RiquadroImmagine.h"
 
-#include <QAccessible>
 #include <QDir>
 
 Form2::Form2(Ambiente &ambiente, QWidget *parent)
@@ -41,7 +41,7 @@ QString Form2::Presentazione() const
     // As on the first exercise: the drawing is for the eyes, and a child
     // who listens is told so once, with where to go instead.
     const QString dove = QStringLiteral("Sei nel numeratore.");
-    if (QAccessible::isActive())
+    if (LettoreSchermo::Attivo())
         return Annunci::SoloDaGuardare() + QLatin1Char(' ') + dove + QLatin1Char(' ') + Annunci::ComeTornare();
     return dove + QLatin1Char(' ') + Annunci::ComeTornare();
 }

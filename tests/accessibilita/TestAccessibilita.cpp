@@ -194,7 +194,12 @@ void TestAccessibilita::finestreDiDialogo()
             for (int c = 0; c < i->childCount(); ++c)
                 if (QAccessibleInterface *figlio = i->child(c))
                     daVedere << figlio;
-            if (i->text(QAccessible::Name).trimmed().isEmpty())
+            // The row of buttons alone goes unnamed: a screen reader says a
+            // named row, and its kind, each time the focus comes into it.
+            const bool fila = i->object() && i->object()->objectName() == QLatin1String("qt_msgbox_buttonbox");
+            if (fila && !i->text(QAccessible::Name).isEmpty())
+                senzaNome << QStringLiteral("row of buttons named ") + i->text(QAccessible::Name);
+            if (!fila && i->text(QAccessible::Name).trimmed().isEmpty())
                 senzaNome << (i->object() ? i->object()->objectName() : QString::number(i->role()));
             if (i->role() == QAccessible::Graphic && i->text(QAccessible::Name) != figura)
                 senzaNome << QStringLiteral("picture named ") + i->text(QAccessible::Name);
@@ -219,43 +224,52 @@ void TestAccessibilita::celleComeCaselle()
     auto *f = qobject_cast<Form4 *>(m_banco->ApriEsercizio(4));
     QVERIFY(f);
     QAccessibleInterface *figura = QAccessible::queryAccessibleInterface(f->Cornice(5));
-    QCOMPARE(figura->text(QAccessible::Name), QStringLiteral("figura da colorare, 5 caselle"));
+    // Said once, as the focus comes in: what the figure is and how to colour.
+    const QString comeSiFa = QStringLiteral(": Spazio colora una casella, le frecce spostano");
+    QCOMPARE(figura->text(QAccessible::Name), QStringLiteral("figura da colorare, 5 caselle") + comeSiFa);
     QCOMPARE(QAccessible::queryAccessibleInterface(f->Cornice(2))->text(QAccessible::Name),
-             QStringLiteral("figura da colorare, 2 caselle"));
-    // The cells of quinti in reading order, each a check box not ticked.
+             QStringLiteral("figura da colorare, 2 caselle") + comeSiFa);
+    // The cells of quinti in reading order, each a button that says it is
+    // not coloured: no tick, which a screen reader would call «spuntata».
     const int ordine[] = {12, 10, 11, 9, 13};
     for (int k = 0; k < 5; ++k) {
         QAccessibleInterface *i = QAccessible::queryAccessibleInterface(f->Label4[std::size_t(ordine[k])]);
-        QCOMPARE(i->role(), QAccessible::CheckBox);
+        QCOMPARE(i->role(), QAccessible::Button);
         QCOMPARE(i->text(QAccessible::Name), QStringLiteral("casella %1 di 5, non colorata").arg(k + 1));
-        QVERIFY(i->state().checkable);
+        QVERIFY(!i->state().checkable);
         QVERIFY(!i->state().checked);
         QVERIFY(i->state().focusable);
         QCOMPARE(i->parent()->object(), f->Cornice(5));
     }
 
     // Tab from the button: the first cell takes the focus; the space bar
-    // ticks it, the name following; the arrow takes the focus on.
+    // colours it, the name following, and Enter clears it again; the arrow
+    // takes the focus on.
     QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Tab);
     CellaForm4 *prima12 = f->Label4[12];
     QCOMPARE(QApplication::focusWidget(), prima12);
     QAccessibleInterface *i12 = QAccessible::queryAccessibleInterface(prima12);
     QVERIFY(i12->state().focused);
     QTest::keyClick(prima12, Qt::Key_Space);
-    QVERIFY(i12->state().checked);
+    QVERIFY(prima12->Colorata());
     QCOMPARE(i12->text(QAccessible::Name), QStringLiteral("casella 1 di 5, colorata"));
+    QTest::keyClick(prima12, Qt::Key_Return);
+    QVERIFY(!prima12->Colorata());
+    QCOMPARE(f->Domanda().Colorati(), std::int16_t(0));
+    QTest::keyClick(prima12, Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY(prima12->Colorata());
     QTest::keyClick(prima12, Qt::Key_Right);
     QVERIFY(QAccessible::queryAccessibleInterface(f->Label4[10])->state().focused);
     QVERIFY(!i12->state().focused);
-    // The check box's own action colours as a click does, and clears.
+    // The button's own action colours as a click does, and clears.
     QAccessibleInterface *i11 = QAccessible::queryAccessibleInterface(f->Label4[11]);
     QVERIFY(i11->actionInterface());
-    QVERIFY(i11->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
-    i11->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-    QVERIFY(i11->state().checked);
+    QVERIFY(i11->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    i11->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(f->Label4[11]->Colorata());
     QCOMPARE(f->Domanda().Colorati(), std::int16_t(2));
-    i12->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-    QVERIFY(!i12->state().checked);
+    i12->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(!prima12->Colorata());
     QCOMPARE(i12->text(QAccessible::Name), QStringLiteral("casella 1 di 5, non colorata"));
     QCOMPARE(f->Domanda().Colorati(), std::int16_t(1));
 }

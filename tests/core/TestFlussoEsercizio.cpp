@@ -3,9 +3,11 @@
 #include "RiproduttoreRegistratore.h"
 
 #include "core/Ambiente.h"
+#include "core/Dialoghi.h"
 #include "core/FlussoEsercizio.h"
 #include "core/Punteggio.h"
 #include "core/Suoni.h"
+#include "core/TestoInformazioni.h"
 #include "core/VistaEsercizio.h"
 
 #include <QFileInfo>
@@ -15,6 +17,7 @@
 #include <functional>
 
 Q_DECLARE_METATYPE(RispostaFrazione::Esito)
+Q_DECLARE_METATYPE(Annunci::Risposta)
 
 namespace {
 // One log for the view and the sound player, so that the order of faces,
@@ -58,6 +61,8 @@ public:
         QObject::connect(&flusso, &FlussoEsercizio::TornaAlMenu, [this] { m_r.Nota(QStringLiteral("menu")); });
         QObject::connect(&flusso, &FlussoEsercizio::Annuncia,
                          [this](const QString &t) { m_r.Nota(QStringLiteral("annuncio «%1»").arg(t)); });
+        QObject::connect(&flusso, &FlussoEsercizio::AnnunciaSubito,
+                         [this](const QString &t) { m_r.Nota(QStringLiteral("esito «%1»").arg(t)); });
     }
     std::optional<QString> Preparazione() override
     {
@@ -132,10 +137,13 @@ private slots:
     void esitoDelleCaselle();
     void rispostaVerificata_data();
     void rispostaVerificata();
+    void rispostaRaccontata_data();
+    void rispostaRaccontata();
     void azzeraConteggio();
     void ritornoAlMenu_data();
     void ritornoAlMenu();
     void informazioni();
+    void informazioniParlate();
 };
 
 void TestFlussoEsercizio::entrata()
@@ -173,11 +181,11 @@ void TestFlussoEsercizio::presentazione()
     p.vista.Benvenuto = QStringLiteral("un esercizio con i disegni");
     p.flusso.Entra();
     QCOMPARE(p.registro.righe.last(), QStringLiteral("annuncio «un esercizio con i disegni» | 0 0"));
-    // A right answer tells the next question, not the welcome.
+    // A right answer tells its outcome, not the welcome.
     p.registro.righe.clear();
     p.caso.AccodaEstrai(4, 1, 1);
     p.flusso.SequenzaEsatta();
-    QCOMPARE(p.registro.righe.last(), QStringLiteral("annuncio «Giusto! Esatti: 1. Nuova domanda: domanda 2.» | 1 0"));
+    QCOMPARE(p.registro.righe.filter(QStringLiteral("annuncio")), QStringList());
 }
 
 void TestFlussoEsercizio::rinunciaDuranteLaDomanda()
@@ -242,29 +250,30 @@ void TestFlussoEsercizio::sequenze_data()
     // Right: face, count, caption, sound (its draw after the count), new question.
     QTest::newRow("right") << "E"
                            << QStringList{"faccia ride | 0 0", "esatti « 1» | 1 0", "suono si3.wav [« 1» «0»] | 1 0",
-                                          "domanda seguente | 1 0",
-                                          "annuncio «Giusto! Esatti: 1. Nuova domanda: domanda 2.» | 1 0"};
+                                          "esito «Giusto! Esatti: 1, errati 0. Nuova domanda.» | 1 0",
+                                          "domanda seguente | 1 0"};
     // Wrong: face, count, sound, then the caption; the question stays.
     QTest::newRow("wrong") << "S"
                            << QStringList{"faccia triste | 0 0", "suono no.wav [«0» «0»] | 0 1", "errati « 1» | 0 1",
-                                          "annuncio «Sbagliato, riprova. Errati: 1.» | 0 1"};
+                                          "esito «Sbagliato, riprova. Errati: 1, esatti 0.» | 0 1"};
     QTest::newRow("wrong after right") << "ES"
                                        << QStringList{"faccia triste | 1 0", "suono no.wav [« 1» «0»] | 1 1",
                                                       "errati « 1» | 1 1",
-                                                      "annuncio «Sbagliato, riprova. Errati: 1.» | 1 1"};
+                                                      "esito «Sbagliato, riprova. Errati: 1, esatti 1.» | 1 1"};
     QTest::newRow("right after two wrong")
         << "SSE"
         << QStringList{"faccia ride | 0 2", "esatti « 1» | 1 2", "suono si3.wav [« 1» « 2»] | 1 2",
-                       "domanda seguente | 1 2", "annuncio «Giusto! Esatti: 1. Nuova domanda: domanda 2.» | 1 2"};
+                       "esito «Giusto! Esatti: 1, errati 2. Nuova domanda.» | 1 2", "domanda seguente | 1 2"};
     QTest::newRow("twelfth right") << "EEEEEEEEEEEE"
                                    << QStringList{"faccia ride | 11 0", "esatti « 12» | 12 0",
-                                                  "suono si3.wav [« 12» «0»] | 12 0", "domanda seguente | 12 0",
-                                                  "annuncio «Giusto! Esatti: 12. Nuova domanda: domanda 13.» | 12 0"};
+                                                  "suono si3.wav [« 12» «0»] | 12 0",
+                                                  "esito «Giusto! Esatti: 12, errati 0. Nuova domanda.» | 12 0",
+                                                  "domanda seguente | 12 0"};
     // After a reset the captions are "0" again, and the next answer writes « 1».
     QTest::newRow("wrong after a reset") << "SSZS"
                                          << QStringList{"faccia triste | 0 0", "suono no.wav [«0» «0»] | 0 1",
                                                         "errati « 1» | 0 1",
-                                                        "annuncio «Sbagliato, riprova. Errati: 1.» | 0 1"};
+                                                        "esito «Sbagliato, riprova. Errati: 1, esatti 0.» | 0 1"};
 }
 
 void TestFlussoEsercizio::sequenze()
@@ -301,12 +310,13 @@ void TestFlussoEsercizio::esitoDelleCaselle_data()
     QTest::addColumn<QStringList>("atteso");
     QTest::newRow("right fraction") << RispostaFrazione::Esito::Esatto
                                     << QStringList{"faccia ride | 0 0", "esatti « 1» | 1 0",
-                                                   "suono si2.wav [« 1» «0»] | 1 0", "domanda seguente | 1 0",
-                                                   "annuncio «Giusto! Esatti: 1. Nuova domanda: domanda 2.» | 1 0"};
+                                                   "suono si2.wav [« 1» «0»] | 1 0",
+                                                   "esito «Giusto! Esatti: 1, errati 0. Nuova domanda.» | 1 0",
+                                                   "domanda seguente | 1 0"};
     QTest::newRow("wrong number") << RispostaFrazione::Esito::Errato
                                   << QStringList{"faccia triste | 0 0", "suono no.wav [«0» «0»] | 0 1",
                                                  "errati « 1» | 0 1",
-                                                 "annuncio «Sbagliato, riprova. Errati: 1.» | 0 1"};
+                                                 "esito «Sbagliato, riprova. Errati: 1, esatti 0.» | 0 1"};
     // The right numerator moves to the denominator: no face, count or sound.
     QTest::newRow("numerator accepted") << RispostaFrazione::Esito::Avanzato << QStringList();
     QTest::newRow("closed box") << RispostaFrazione::Esito::Ignorato << QStringList();
@@ -330,11 +340,11 @@ void TestFlussoEsercizio::rispostaVerificata_data()
     QTest::addColumn<QStringList>("atteso");
     QTest::newRow("right") << true
                            << QStringList{"faccia ride | 0 0", "esatti « 1» | 1 0", "suono si2.wav [« 1» «0»] | 1 0",
-                                          "domanda seguente | 1 0",
-                                          "annuncio «Giusto! Esatti: 1. Nuova domanda: domanda 2.» | 1 0"};
+                                          "esito «Giusto! Esatti: 1, errati 0. Nuova domanda.» | 1 0",
+                                          "domanda seguente | 1 0"};
     QTest::newRow("wrong") << false
                            << QStringList{"faccia triste | 0 0", "suono no.wav [«0» «0»] | 0 1", "errati « 1» | 0 1",
-                                          "annuncio «Sbagliato, riprova. Errati: 1.» | 0 1"};
+                                          "esito «Sbagliato, riprova. Errati: 1, esatti 0.» | 0 1"};
 }
 
 void TestFlussoEsercizio::rispostaVerificata()
@@ -349,6 +359,49 @@ void TestFlussoEsercizio::rispostaVerificata()
     p.flusso.Concludi(esatta);
     QCOMPARE(p.registro.righe, atteso);
     QVERIFY(p.caso.CopioneFinito());
+}
+
+void TestFlussoEsercizio::rispostaRaccontata_data()
+{
+    QTest::addColumn<Annunci::Risposta>("risposta");
+    QTest::addColumn<QString>("detto");
+    // What stays on the screen is told, so the child knows to delete it
+    // before typing again (a «4» typed after it would make «54»).
+    QTest::newRow("typed") << Annunci::Scritta(QStringLiteral(" 5 "))
+                           << "Sbagliato: hai scritto 5. Riprova. Errati: 1, esatti 2. È ancora nella casella.";
+    QTest::newRow("typed, words") << Annunci::Scritta(QStringLiteral("3   mele"))
+                                  << "Sbagliato: hai scritto 3 mele. Riprova. Errati: 1, esatti 2. È ancora nella "
+                                     "casella.";
+    QTest::newRow("empty box") << Annunci::Scritta(QStringLiteral("  "))
+                               << "Sbagliato: la casella è vuota. Riprova. Errati: 1, esatti 2.";
+    QTest::newRow("eight cells") << Annunci::Colorate(8)
+                                 << "Sbagliato: hai colorato 8 caselle. Riprova. Errati: 1, esatti 2.";
+    QTest::newRow("one cell") << Annunci::Colorate(1)
+                              << "Sbagliato: hai colorato 1 casella. Riprova. Errati: 1, esatti 2.";
+    QTest::newRow("no cell") << Annunci::Colorate(0)
+                             << "Sbagliato: non hai colorato nessuna casella. Riprova. Errati: 1, esatti 2.";
+    QTest::newRow("button") << Annunci::Scelta(true) << "Sbagliato: hai scelto sì. Riprova. Errati: 1, esatti 2.";
+}
+
+void TestFlussoEsercizio::rispostaRaccontata()
+{
+    QFETCH(Annunci::Risposta, risposta);
+    QFETCH(QString, detto);
+    Prova p;
+    p.flusso.Entra();
+    p.caso.AccodaEstrai(4, 1, 1);
+    p.caso.AccodaEstrai(4, 1, 1);
+    p.flusso.SequenzaEsatta();
+    p.flusso.SequenzaEsatta();
+    p.registro.righe.clear();
+    p.flusso.Concludi(false, risposta);
+    QCOMPARE(p.registro.righe.last(), QStringLiteral("esito «%1» | 2 1").arg(detto));
+    // A right answer says nothing of what was typed: the box is empty again.
+    p.registro.righe.clear();
+    p.caso.AccodaEstrai(4, 1, 1);
+    p.flusso.Concludi(true, risposta);
+    QCOMPARE(p.registro.righe.filter(QStringLiteral("esito")),
+             QStringList{QStringLiteral("esito «Giusto! Esatti: 3, errati 1. Nuova domanda.» | 3 1")});
 }
 
 void TestFlussoEsercizio::azzeraConteggio()
@@ -409,6 +462,20 @@ void TestFlussoEsercizio::informazioni()
     QCOMPARE(p.dialoghi.Informazioni.size(), 1);
     QCOMPARE(p.dialoghi.Informazioni[0].split(QStringLiteral("\r\n")).size(), 4);
     QCOMPARE(p.registro.righe, QStringList());
+}
+
+void TestFlussoEsercizio::informazioniParlate()
+{
+    // The box's lines as a screen reader says them: the rule of hyphens
+    // between them is not read out, the words and single marks stay.
+    const QString testo = TestoInformazioni(QStringLiteral("Maria Rossi"), QStringLiteral("https://scuola.example/"),
+                                            QStringLiteral("maria@scuola.example"));
+    QCOMPARE(Dialoghi::TestoParlato(testo),
+             QStringLiteral("Maria Rossi. https://scuola.example/. mail: maria@scuola.example"));
+    const QString vuoto = Dialoghi::TestoParlato(TestoInformazioni(QString(), QString(), QString()));
+    QVERIFY2(!vuoto.contains(QStringLiteral("--")), qPrintable(vuoto));
+    QCOMPARE(vuoto.count(QStringLiteral(". ")), 2);
+    QCOMPARE(Dialoghi::TestoParlato(QStringLiteral("Vuoi tornare al menù?")), QStringLiteral("Vuoi tornare al menù?"));
 }
 
 QTEST_GUILESS_MAIN(TestFlussoEsercizio)

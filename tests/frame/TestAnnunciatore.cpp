@@ -5,14 +5,20 @@
 #include "exercises/form2/Form2.h"
 #include "exercises/form3/EtichettaNome.h"
 #include "exercises/form3/Form3.h"
+#include "exercises/form4/CellaForm4.h"
+#include "exercises/form4/FigureForm4.h"
+#include "exercises/form4/Form4.h"
 #include "exercises/form5/Form5.h"
 #include "frame/Annunciatore.h"
 #include "frame/CasellaRisposta.h"
+#include "frame/LettoreSchermo.h"
 #include "frame/Pulsante.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -56,6 +62,50 @@ private:
     QWidget *m_w;
 };
 
+// What a screen reader would say, in the order it hears of it: the control
+// that takes the focus (its name and description), a description that
+// changes under the focus (told before the next thing heard), a
+// notification that shows.
+QStringList g_parlato;
+bool g_ascolta = false;
+QPointer<QWidget> g_fuoco;
+QString g_descrizioneDetta;
+
+QString Descrizione(QWidget *w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description); }
+
+// A description changed under the focus since it was last told.
+void DescrizioneCambiata()
+{
+    if (g_fuoco && Descrizione(g_fuoco) != g_descrizioneDetta) {
+        g_descrizioneDetta = Descrizione(g_fuoco);
+        g_parlato << QStringLiteral("descrizione %1").arg(g_descrizioneDetta);
+    }
+}
+
+class Parlato : public QObject
+{
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (!g_ascolta || !o->isWidgetType())
+            return false;
+        auto *w = static_cast<QWidget *>(o);
+        if (e->type() == QEvent::FocusIn) {
+            DescrizioneCambiata();
+            g_fuoco = w;
+            g_descrizioneDetta = Descrizione(w);
+            g_parlato << QStringLiteral("fuoco %1 | %2")
+                             .arg(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name),
+                                  g_descrizioneDetta);
+        } else if (e->type() == QEvent::Show && qobject_cast<Annunciatore *>(o)) {
+            DescrizioneCambiata();
+            g_parlato
+                << QStringLiteral("notifica %1").arg(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name));
+        }
+        return false;
+    }
+};
+
 bool Attendi(int quanti)
 {
     return QTest::qWaitFor([quanti] { return g_detti.size() >= quanti; }, 5000);
@@ -80,6 +130,10 @@ private slots:
     void stesseParoleDueVolte();
     void descrizionePrimaDelFuoco();
     void domandaInParole();
+    void esitoPrima_data();
+    void esitoPrima();
+    void soloDaGuardare_data();
+    void soloDaGuardare();
 
 private:
     Ascolto m_ascolto;
@@ -136,32 +190,38 @@ void TestAnnunciatore::schermi_data()
     // Each step: 'w' a wrong answer, 'r' a right one, 'z' the reset.
     QTest::addColumn<QString>("passi");
     QTest::addColumn<QStringList>("detti");
-    // Entry: what the screen is, that it shows pictures, and nothing of the picture.
+    // Entry: what to do and how to go back (the window's name has said the
+    // exercise); on a picture screen nothing of the picture. After each
+    // answer its outcome and both counts; after a wrong one, what was
+    // answered and whether it is still on the screen.
     QTest::newRow("Form1") << 1 << "wr"
-                           << QStringList{"Scopri se l'unità è divisa in parti uguali: un esercizio con i disegni. "
-                                          "Guarda il disegno e scegli sì o no.",
-                                          "Sbagliato, riprova. Errati: 1.",
-                                          "Giusto! Esatti: 1. Nuova domanda: guarda il disegno e scegli sì o no."};
+                           << QStringList{"Guarda il disegno e scegli sì o no. Per tornare al menù premi Esc.",
+                                          "Sbagliato: hai scelto sì. Riprova. Errati: 1, esatti 0.",
+                                          "Giusto! Esatti: 1, errati 1. Nuova domanda."};
     QTest::newRow("Form2") << 2 << "wr"
-                           << QStringList{"Osserva il disegno e scrivi la frazione: un esercizio con i disegni. "
-                                          "Guarda il disegno, scrivi il numeratore e premi Invio.",
-                                          "Sbagliato, riprova. Errati: 1.",
-                                          "Giusto! Esatti: 1. Nuova domanda: guarda il disegno: scrivi il "
-                                          "numeratore e premi Invio."};
+                           << QStringList{"Sei nel numeratore. Per tornare al menù premi Esc.",
+                                          "Sbagliato: hai scritto 3. Riprova. Errati: 1, esatti 0. È ancora nella "
+                                          "casella.",
+                                          "Giusto! Esatti: 1, errati 1. Nuova domanda."};
     // Two wrong numerators, the right fraction, the reset; the right
     // numerator alone moves the focus and says nothing of its own.
     QTest::newRow("Form3") << 3 << "wwrz"
-                           << QStringList{"tre quarti: scrivi il numeratore e premi Invio",
-                                          "Sbagliato, riprova. Errati: 1.", "Sbagliato, riprova. Errati: 2.",
-                                          "Giusto! Esatti: 1. Nuova domanda: uno mezzo: scrivi il numeratore e "
-                                          "premi Invio.",
+                           << QStringList{"tre quarti: sei nel numeratore, scrivilo e premi Invio. Per tornare al "
+                                          "menù premi Esc.",
+                                          "Sbagliato: hai scritto 4. Riprova. Errati: 1, esatti 0. È ancora nella "
+                                          "casella.",
+                                          "Sbagliato: hai scritto 4. Riprova. Errati: 2, esatti 0. È ancora nella "
+                                          "casella.",
+                                          "Giusto! Esatti: 1, errati 2. Nuova domanda.",
                                           "Conteggio azzerato: esatti 0, errati 0."};
     QTest::newRow("Form5") << 5 << "wrw"
-                           << QStringList{"tre quinti di quaranta: scrivi il risultato e premi Invio",
-                                          "Sbagliato, riprova. Errati: 1.",
-                                          "Giusto! Esatti: 1. Nuova domanda: un mezzo di dieci: scrivi il risultato "
-                                          "e premi Invio.",
-                                          "Sbagliato, riprova. Errati: 2."};
+                           << QStringList{"tre quinti di quaranta: sei nel risultato, scrivilo e premi Invio. Per "
+                                          "tornare al menù premi Esc.",
+                                          "Sbagliato: hai scritto 999. Riprova. Errati: 1, esatti 0. È ancora nella "
+                                          "casella.",
+                                          "Giusto! Esatti: 1, errati 1. Nuova domanda.",
+                                          "Sbagliato: hai scritto 999. Riprova. Errati: 2, esatti 1. È ancora nella "
+                                          "casella."};
 }
 
 void TestAnnunciatore::schermi()
@@ -274,6 +334,106 @@ void TestAnnunciatore::domandaInParole()
              QStringLiteral("tre quinti di quaranta"));
     QCOMPARE(QAccessible::queryAccessibleInterface(f->Text1)->text(QAccessible::Description),
              QStringLiteral("tre quinti di quaranta: scrivi il risultato e premi Invio"));
+}
+
+void TestAnnunciatore::esitoPrima_data()
+{
+    QTest::addColumn<int>("schermo");
+    // The words of the question the right answer brings.
+    QTest::addColumn<QString>("nuova");
+    QTest::newRow("Form3") << 3 << "uno mezzo";
+    QTest::newRow("Form4") << 4 << "un mezzo";
+    QTest::newRow("Form5") << 5 << "un mezzo di dieci";
+}
+
+void TestAnnunciatore::esitoPrima()
+{
+    // After a right answer the child hears the outcome before anything the
+    // answer changes next (the focus it moves, the next question), and the
+    // next question once.
+    QFETCH(int, schermo);
+    QFETCH(QString, nuova);
+    FonteCopione &caso = m_banco->caso;
+    if (schermo == 3) {
+        Copioni::Form3(caso, 3, 4);
+        caso.AccodaEstrai(4, 1, 1);
+        Copioni::Form3(caso, 1, 2);
+    } else if (schermo == 4) {
+        Copioni::Form4(caso, 1, 3);
+        caso.AccodaEstrai(6, 1, 2); // the colour of the one cell
+        caso.AccodaEstrai(4, 1, 1);
+        Copioni::Form4(caso, 1, 2);
+    } else {
+        Copioni::Form5(caso, 3, 5, 8);
+        caso.AccodaEstrai(4, 1, 1);
+        Copioni::Form5(caso, 1, 2, 5);
+    }
+    Parlato parlato;
+    qApp->installEventFilter(&parlato);
+    const auto smetti = qScopeGuard([&parlato] {
+        g_ascolta = false;
+        qApp->removeEventFilter(&parlato);
+    });
+    FormEsercizio *f = m_banco->ApriEsercizio(schermo);
+    QVERIFY(f && Attendi(1));
+    if (auto *f4 = qobject_cast<Form4 *>(f)) {
+        f4->Label4[std::size_t(FigureForm4::Celle(3).front())]->Attiva();
+        f4->Command1->click();
+        QVERIFY(f4->Text1->hasFocus());
+        Banco::Scrivi(f4->Text1, QStringLiteral("1"));
+    } else if (auto *f3 = qobject_cast<Form3 *>(f)) {
+        Banco::Scrivi(f3->Text1, QStringLiteral("3"));
+    }
+    QTest::qWait(20);
+    g_parlato.clear();
+    g_fuoco = QApplication::focusWidget();
+    g_descrizioneDetta = Descrizione(g_fuoco);
+    g_ascolta = true;
+    if (auto *f5 = qobject_cast<Form5 *>(f))
+        Banco::Scrivi(f5->Text1, QStringLiteral("24"));
+    else
+        Banco::Scrivi(QApplication::focusWidget(), schermo == 4 ? QStringLiteral("3") : QStringLiteral("4"));
+    QTest::qWait(50);
+    DescrizioneCambiata();
+    QVERIFY2(!g_parlato.isEmpty(), "nothing said after the right answer");
+    QVERIFY2(g_parlato.first().startsWith(QStringLiteral("notifica Giusto! Esatti: 1, errati 0.")),
+             qPrintable(g_parlato.join(QStringLiteral(" / "))));
+    const QString tutto = g_parlato.join(QStringLiteral(" / "));
+    QVERIFY2(tutto.count(nuova) == 1, qPrintable(tutto));
+}
+
+void TestAnnunciatore::soloDaGuardare_data()
+{
+    QTest::addColumn<int>("schermo");
+    QTest::newRow("Form1") << 1;
+    QTest::newRow("Form2") << 2;
+}
+
+void TestAnnunciatore::soloDaGuardare()
+{
+    // With a screen reader running, a picture screen says it is for the
+    // eyes and where to go instead; nothing tells the child to look. The
+    // screen itself does not change.
+    QFETCH(int, schermo);
+    if (schermo == 1)
+        Copioni::Form1(m_banco->caso, 1, 0, 1);
+    else
+        Copioni::Form2(m_banco->caso, 1, 1);
+    LettoreSchermo::Simula(true);
+    const auto spegni = qScopeGuard([] { LettoreSchermo::Simula(std::nullopt); });
+    FormEsercizio *f = m_banco->ApriEsercizio(schermo);
+    QVERIFY(f && Attendi(1));
+    QVERIFY2(g_detti.first().startsWith(QStringLiteral("Disegni da guardare: a orecchio vanno gli esercizi 3, 4 e 5.")),
+             qPrintable(g_detti.first()));
+    QVERIFY(g_detti.first().endsWith(QStringLiteral("Per tornare al menù premi Esc.")));
+    // Short: about a hundred characters, with the way back.
+    QVERIFY(g_detti.first().size() <= 115);
+    for (QWidget *w : f->findChildren<QWidget *>()) {
+        const QString detto = w->accessibleName() + QLatin1Char(' ') + w->accessibleDescription();
+        QVERIFY2(!detto.contains(QStringLiteral("guarda"), Qt::CaseInsensitive), qPrintable(detto));
+    }
+    if (auto *f1 = qobject_cast<Form1 *>(f))
+        QCOMPARE(f1->Label3->text(), QStringLiteral("Questa unità è divisa in parti uguali?"));
 }
 
 QTEST_MAIN(TestAnnunciatore)

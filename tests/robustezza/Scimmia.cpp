@@ -396,6 +396,7 @@ Scimmia::Evento Scimmia::Tasto(QMainWindow *schermo, Tipo tipo)
                              : azione == QTest::Release ? QStringLiteral("released")
                                                         : QStringLiteral("pressed and released"));
     e.risposte = Conferma(t.codice) ? 1 : 0;
+    e.chiedeRitorno = t.codice == Qt::Key_Escape && mod == Qt::NoModifier && azione != QTest::Release;
     return e;
 }
 

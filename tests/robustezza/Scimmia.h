@@ -58,6 +58,8 @@ public:
         // The menu bar had the keyboard before the event (after Alt), so a
         // key may have run one of its items.
         bool tastieraSulMenu = false;
+        // Escape went down: it asks the way back to the menu, as "Esci" does.
+        bool chiedeRitorno = false;
     };
 
     // The text that would be the right answer in a box, empty when there is

@@ -691,7 +691,7 @@ QString TestScimmia::Controlla(Banco &banco, FormEsercizio *f, Regole &regole, C
     if (e.tipo == T::Informazioni && informazioni != 1)
         return QStringLiteral("\"Informazioni\" showed nothing");
     if (domande == 1) {
-        if (e.tipo != T::Esci && !e.tastieraSulMenu)
+        if (e.tipo != T::Esci && !e.tastieraSulMenu && !e.chiedeRitorno)
             return QStringLiteral("a question came without \"Esci\"");
         if (banco.dialoghi.Domande.last() != QStringLiteral("Vuoi tornare al menù?"))
             return QStringLiteral("unexpected question \"%1\"").arg(banco.dialoghi.Domande.last());
