@@ -1,5 +1,6 @@
 #include "frame/DialoghiQt.h"
 
+#include "frame/AnelloDialogo.h"
 #include "frame/GuardiaDoppioClic.h"
 #include "frame/GuardiaTasti.h"
 
@@ -32,6 +33,7 @@ int Mostra(QMessageBox::Icon icona, const QString &testo, QMessageBox::StandardB
     // the rules of punctuation that only the eye needs.
     if (auto *etichetta = box.findChild<QWidget *>(QStringLiteral("qt_msgbox_label")))
         etichetta->setAccessibleName(Dialoghi::TestoParlato(testo));
+    AnelloDialogo::Applica(box);
     // A key held down as the box comes up (Enter that asked the question)
     // does not go on to answer it.
     GuardiaTasti::Arma();

@@ -7,6 +7,7 @@
 #include "exercises/form4/CellaForm4.h"
 #include "exercises/form4/Form4.h"
 #include "frame/ColoraSfondo.h"
+#include "frame/DialoghiQt.h"
 #include "frame/FormEsercizio.h"
 
 #include <QAction>
@@ -14,8 +15,11 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 // The frame that shows the keyboard's control, read back from what the X
@@ -33,6 +37,8 @@ private slots:
     void esercizi();
     void celle();
     void menu();
+    void dialoghi_data();
+    void dialoghi();
 
 private:
     std::unique_ptr<Banco> m_banco;
@@ -260,6 +266,47 @@ void TestFuocoVisibile::menu()
     QVERIFY(menu && QTest::qWaitForWindowActive(menu));
     QCOMPARE(pulsanti(menu).size(), 6);
     prova(menu, pulsanti(menu));
+    QVERIFY2(difetti.isEmpty(), qPrintable(difetti.join(QLatin1Char('\n'))));
+}
+
+void TestFuocoVisibile::dialoghi_data()
+{
+    QTest::addColumn<int>("quale");
+    QTest::newRow("question") << 0;
+    QTest::newRow("information") << 1;
+    QTest::newRow("warning") << 2;
+}
+
+void TestFuocoVisibile::dialoghi()
+{
+    // Every button of the program's message boxes, framed as the screens'
+    // controls are, on the box's own ground.
+    QFETCH(int, quale);
+    QStringList difetti;
+    int pulsanti = 0;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box) {
+            difetti << QStringLiteral("no box");
+            return;
+        }
+        if (!QTest::qWaitForWindowActive(box))
+            difetti << QStringLiteral("the box never became active");
+        for (QAbstractButton *b : box->buttons()) {
+            ++pulsanti;
+            difetti << Verifica(b, {box->palette().color(QPalette::Window)});
+        }
+        box->done(QMessageBox::No);
+    });
+    const auto permesso = m_banco->PermettiBox();
+    DialoghiQt dialoghi;
+    if (quale == 0)
+        dialoghi.ChiediSiNo(QStringLiteral("Vuoi tornare al menù?"));
+    else if (quale == 1)
+        dialoghi.Informa(QStringLiteral("Informazioni"));
+    else
+        dialoghi.Avvisa(QStringLiteral("Manca un file"));
+    QCOMPARE(pulsanti, quale == 0 ? 2 : 1);
     QVERIFY2(difetti.isEmpty(), qPrintable(difetti.join(QLatin1Char('\n'))));
 }
 
