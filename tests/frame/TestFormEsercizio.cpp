@@ -2,13 +2,16 @@
 #include "Copioni.h"
 #include "Inchiostro.h"
 
+#include "app/FormMenu.h"
 #include "exercises/form5/Form5.h"
 #include "frame/CasellaRisposta.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QTest>
 #include <functional>
@@ -39,6 +42,8 @@ private slots:
     void etichetteASinistra_data();
     void etichetteASinistra();
     void iconaDellaFinestra();
+    void esc_data();
+    void esc();
 
 private:
     Form5 *Apri();
@@ -199,6 +204,47 @@ void TestFormEsercizio::iconaDellaFinestra()
     QCOMPARE(icona, QImage(QStringLiteral(":/immagini/faccia_sorride.xpm")).convertToFormat(QImage::Format_ARGB32));
     QVERIFY(icona != immagine(f->ComandoIconaSi->pixmap()));
     QVERIFY(icona != immagine(f->ComandoIconaNo->pixmap()));
+}
+
+void TestFormEsercizio::esc_data()
+{
+    QTest::addColumn<int>("numero");
+    QTest::addColumn<bool>("si");
+    for (int n : {3, 4, 5})
+        for (bool si : {false, true})
+            QTest::addRow("Form%d, %s", n, si ? "Sì" : "No") << n << si;
+}
+
+void TestFormEsercizio::esc()
+{
+    // Escape, wherever the focus is on an exercise, asks what "Esci" asks;
+    // on the menu bar it only gives the keyboard back.
+    QFETCH(int, numero);
+    QFETCH(bool, si);
+    if (numero == 3)
+        Copioni::Form3(m_banco->caso, 3, 4);
+    else if (numero == 4)
+        Copioni::Form4(m_banco->caso, 3, 4);
+    else
+        Copioni::Form5(m_banco->caso, 3, 5, 8);
+    FormEsercizio *f = m_banco->ApriEsercizio(numero);
+    QVERIFY(f && QTest::qWaitForWindowActive(f));
+    QTest::keyClick(f, Qt::Key_F10);
+    QVERIFY(QTest::qWaitFor([f] { return f->menuBar()->hasFocus(); }));
+    QTest::keyClick(f->menuBar(), Qt::Key_Escape);
+    QVERIFY(m_banco->dialoghi.Domande.isEmpty());
+    QWidget *fuoco = QApplication::focusWidget();
+    QVERIFY(fuoco && fuoco != f->menuBar() && fuoco->window() == f);
+
+    m_banco->dialoghi.Rispondi(si);
+    QTest::keyClick(fuoco, Qt::Key_Escape);
+    QCOMPARE(m_banco->dialoghi.Domande, QStringList{QStringLiteral("Vuoi tornare al menù?")});
+    if (si) {
+        QVERIFY(qobject_cast<FormMenu *>(m_banco->navigatore.SchermoAperto()));
+    } else {
+        QCOMPARE(m_banco->navigatore.SchermoAperto(), f);
+        QCOMPARE(QApplication::focusWidget(), fuoco);
+    }
 }
 
 QTEST_MAIN(TestFormEsercizio)
