@@ -11,8 +11,15 @@ top-row digits: the keypad belongs to Orca) and knows the question of each
 screen only from what Orca said: from the spoken words it types the answers.
 For Form3 and Form5 (and Form4, with --form4) it checks that the question,
 the outcome of a wrong and of a right answer and the counts were spoken; for
-Form1 and Form2 that the screen said what it is, that the outcomes and the
-counts were spoken, and that nothing spoken names a picture file or its set.
+Form1 and Form2 that the screen said it is made for the eyes and which
+exercises are for the ears, that the outcomes and the counts were spoken,
+and that nothing spoken names a picture file or its set. On every screen it
+checks the order and the length of what is said: the outcome is the first
+thing heard after the answer's key (its position is printed), a wrong
+answer says what was given, the next question is said once, the entry's
+notification is short and says how to go back. Escape and Alt+F4 are
+played on an exercise and on the menu: each asks its question, and No
+leaves the screen as it was.
 
 Orca allows one instance per user on a machine (it looks for any process of
 the user named orca), whatever its display and bus. So the whole desktop
@@ -61,6 +68,13 @@ SEGRETI = {"Form1": r"jpg|sino|\b[sn]\d+\b", "Form2": r"jpg|parti/|\b\d+\.jpg"}
 # The menu, heard: its name, or (Orca does not always say the name of a
 # window that comes back) the description of «Esci», which has the focus.
 MENU = r"Le spartelle: menù|esce dal programma"
+
+# The longest entry notification, in characters: about a hundred, with the
+# way back.
+LUNGHEZZA_ENTRATA = 115
+COME_TORNARE = "Per tornare al menù premi Esc."
+# What Orca says of a key itself before what the key does (its echo).
+ECO = {"invio", "spazio", "tab", "escape", "esc"}
 
 class Saltato(Exception):
     pass
@@ -121,6 +135,15 @@ class Orecchio:
     def segna(self):
         return len(self.righe())
 
+    def primo(self, segno):
+        """The first thing said from segno on, leaving out the keys' own
+        names and the role word Orca puts before a notification."""
+        for riga in self.righe()[segno:]:
+            if riga.lower() in ECO:
+                continue
+            return re.sub(r"^notifica ", "", riga)
+        return ""
+
     def detto(self, segno):
         # Orca speaks a sentence at a time; a notification's sentences are
         # read here as the one text they were.
@@ -145,6 +168,7 @@ class Gioco:
         self.orecchio = orecchio
         self.processo = processo
         self.detto = {}  # per screen, what Orca said there
+        self.misure = {}  # per screen: the entry's length, the outcomes' positions
 
     def tasto(self, *tasti):
         subprocess.run(["xdotool", "key", "--delay", "120", *tasti], env=self.env, check=True)
@@ -192,6 +216,22 @@ class Gioco:
         self.fai(lambda: self.tasto("Return"), r"Vuoi tornare al menù\?", "the question «Vuoi tornare al menù?»")
         self.fai(lambda: self.tasto("Return"), MENU, "the menu again, on «Esci»")
 
+    def esc_e_alt_f4(self):
+        """The ways out a child tries: Escape asks, No stays; Alt+F4 asks
+        the same, Yes goes back to the menu."""
+        self.fai(lambda: self.tasto("Escape"), r"Vuoi tornare al menù\?", "Escape's «Vuoi tornare al menù?»")
+        self.fai(lambda: self.tasto("Escape"), r"numeratore|denominatore", "the screen again after No")
+        self.fai(lambda: self.tasto("alt+F4"), r"Vuoi tornare al menù\?", "Alt+F4's «Vuoi tornare al menù?»")
+        self.fai(lambda: self.tasto("Return"), MENU, "the menu after Yes")
+        passo("Escape and Alt+F4 on an exercise ask «Vuoi tornare al menù?»")
+
+    def alt_f4_sul_menu(self):
+        self.fai(lambda: self.tasto("alt+F4"), r"Vuoi uscire dal programma\?", "Alt+F4's «Vuoi uscire dal programma?»")
+        self.fai(lambda: self.tasto("Escape"), r"Esci", "the menu's «Esci» again after No")
+        if self.processo.poll() is not None:
+            raise Fallito(f"Alt+F4 on the menu ended the program (status {self.processo.returncode})")
+        passo("Alt+F4 on the menu asks «Vuoi uscire dal programma?», and No stays")
+
     def azzera(self):
         self.fai(lambda: self.tasto("F10"), r"Azzera conteggio", "the menu bar's «Azzera conteggio»")
         self.fai(lambda: self.tasto("Return"), r"Conteggio azzerato: esatti 0, errati 0\.",
@@ -213,7 +253,10 @@ class Gioco:
         inizio = time.monotonic()
         segno = self.apri(posto)
         gioca(self, segno)
-        self.torna_al_menu()
+        if nome == "Form3":
+            self.esc_e_alt_f4()
+        else:
+            self.torna_al_menu()
         self.detto[nome] = self.orecchio.detto(segno)
         if nome in SEGRETI:
             trovato = re.search(SEGRETI[nome], self.detto[nome])
@@ -224,48 +267,96 @@ class Gioco:
         print(f"orca: {nome} «{titolo}» ... ok ({time.monotonic() - inizio:.1f} s)", flush=True)
 
     # -- the screens -----------------------------------------------------------
-    def sbagliato(self, errati, azione):
-        self.fai(azione, rf"Sbagliato, riprova\. Errati: {errati}\.", f"«Sbagliato, riprova. Errati: {errati}.»")
+    def esito(self, nome, azione, schema, che_cosa):
+        """An answer: Orca must say its outcome before anything else (the
+        focus it moves, the next question); the position of «Giusto» or
+        «Sbagliato» in the first thing said is kept for the report."""
+        segno = self.orecchio.segna()
+        m = self.fai(azione, schema, che_cosa)
+        primo = self.orecchio.primo(segno)
+        posto = min((primo.find(p) for p in ("Giusto", "Sbagliato") if p in primo), default=-1)
+        self.misure.setdefault(nome, {}).setdefault("esito", []).append(posto)
+        if posto != 0:
+            raise Fallito(f"{nome}: the outcome is not the first thing said after the answer: {primo!r} "
+                          f"(all: {self.orecchio.detto(segno)!r})")
+        return m, segno
+
+    def una_volta(self, nome, segno, parole):
+        """The next question's words are said once after the answer that
+        brought it, however Orca gets to them (notification, focus,
+        description)."""
+        time.sleep(2)
+        detto = self.orecchio.detto(segno)
+        volte = len(re.findall(re.escape(parole), detto))
+        if volte != 1:
+            raise Fallito(f"{nome}: «{parole}» said {volte} times after the right answer: {detto!r}")
+        passo(f"{nome}: the next question «{parole}» said once, after the outcome")
+
+    def entrata(self, nome, segno, schema, che_cosa):
+        """The entry's notification: what to do and the way back, short."""
+        m = self.orecchio.aspetta(segno, r"notifica (" + schema + r")", che_cosa)
+        avviso = m.group(1)
+        self.misure.setdefault(nome, {})["entrata"] = (len(avviso), len(self.orecchio.detto(segno)))
+        if len(avviso) > LUNGHEZZA_ENTRATA:
+            raise Fallito(f"{nome}: the entry's notification is {len(avviso)} characters long: {avviso!r}")
+        if len(re.findall(re.escape(COME_TORNARE), self.orecchio.detto(segno))) != 1:
+            raise Fallito(f"{nome}: the way back said more than once: {self.orecchio.detto(segno)!r}")
+        passo(f"{nome}: on entry «{avviso}» ({len(avviso)} characters)")
+        return m
+
+    def sbagliato(self, nome, errati, esatti, scritto, azione):
+        dato = f"hai scritto {scritto}" if scritto else "la casella è vuota"
+        resto = r" È ancora nella casella\." if scritto else ""
+        self.esito(nome, azione, rf"Sbagliato: {re.escape(dato)}\. Riprova\. Errati: {errati}, esatti {esatti}\.{resto}",
+                   f"«Sbagliato: {dato}. Riprova. Errati: {errati}, esatti {esatti}.»")
 
     def form3(self, segno):
-        q = self.orecchio.aspetta(segno, r"notifica (\w+ \w+): scrivi il numeratore e premi Invio",
-                                  "the question on entry").group(1)
+        q = self.entrata("Form3", segno, r"(\w+ \w+): sei nel numeratore, scrivilo e premi Invio\. " +
+                         re.escape(COME_TORNARE), "the question on entry, with the box and the way back").group(2)
         n, d = frazione(q)
-        passo(f"Form3: on entry «{q}: scrivi il numeratore e premi Invio» -> {n}/{d}")
-        # A wrong numerator, confirmed twice: each counts and is told.
-        self.sbagliato(1, lambda: (self.scrivi(str(n + 1)), self.tasto("Return")))
-        self.sbagliato(2, lambda: self.tasto("Return"))
+        passo(f"Form3: on entry «{q}» -> {n}/{d}")
+        # A wrong numerator, confirmed twice: each counts and is told, with
+        # what is still in the box.
+        self.sbagliato("Form3", 1, 0, n + 1, lambda: (self.scrivi(str(n + 1)), self.tasto("Return")))
+        self.sbagliato("Form3", 2, 0, n + 1, lambda: self.tasto("Return"))
         # The right numerator: the denominator's box, which tells the question.
         self.fai(lambda: (self.tasto("ctrl+a", "BackSpace"), self.scrivi(str(n)), self.tasto("Return")),
                  re.escape(q) + r": scrivi il denominatore e premi Invio", "the denominator's box with the question")
-        m = self.fai(lambda: (self.scrivi(str(d)), self.tasto("Return")),
-                     r"Giusto! Esatti: 1\. Nuova domanda: (\w+ \w+): scrivi il numeratore e premi Invio",
-                     "«Giusto! Esatti: 1.» and the next question")
+        m, dopo = self.esito("Form3", lambda: (self.scrivi(str(d)), self.tasto("Return")),
+                             r"Giusto! Esatti: 1, errati 2\. Nuova domanda\..*?(\w+ \w+): scrivi il numeratore e premi "
+                             r"Invio", "«Giusto! Esatti: 1, errati 2.» and the next question")
         frazione(m.group(1))
+        self.una_volta("Form3", dopo, m.group(1) + ": scrivi il numeratore")
         passo(f"Form3: wrong twice (Errati 1, 2), right (Esatti 1), next question «{m.group(1)}»")
 
     def form5(self, segno):
-        m = self.orecchio.aspetta(segno, r"notifica (\w+ \w+) di (\w+): scrivi il risultato e premi Invio",
-                                  "the question on entry")
+        m = self.entrata("Form5", segno, r"(\w+ \w+) di (\w+): sei nel risultato, scrivilo e premi Invio\. " +
+                         re.escape(COME_TORNARE), "the question on entry, with the box and the way back")
+        m = re.match(r"(\w+ \w+) di (\w+)", m.group(1))
         n, d = frazione(m.group(1))
         intero = NUMERI.get(m.group(2))
         if intero is None or intero % d:
             raise Fallito(f"not a question of this screen: {m.group(0)!r}")
         risultato = intero // d * n
         passo(f"Form5: on entry «{m.group(1)} di {m.group(2)}» -> {n}/{d} of {intero} = {risultato}")
-        self.sbagliato(1, lambda: (self.scrivi(str(risultato + 1)), self.tasto("Return")))
-        m = self.fai(lambda: (self.tasto("ctrl+a", "BackSpace"), self.scrivi(str(risultato)), self.tasto("Return")),
-                     r"Giusto! Esatti: 1\. Nuova domanda: (\w+ \w+) di (\w+): scrivi il risultato e premi Invio",
-                     "«Giusto! Esatti: 1.» and the next question")
+        self.sbagliato("Form5", 1, 0, risultato + 1, lambda: (self.scrivi(str(risultato + 1)), self.tasto("Return")))
+        m, dopo = self.esito("Form5", lambda: (self.tasto("ctrl+a", "BackSpace"), self.scrivi(str(risultato)),
+                                               self.tasto("Return")),
+                             r"Giusto! Esatti: 1, errati 1\. Nuova domanda\..*?(\w+ \w+) di (\w+): scrivi il risultato e "
+                             r"premi Invio", "«Giusto! Esatti: 1, errati 1.» and the next question")
+        self.una_volta("Form5", dopo, f"{m.group(1)} di {m.group(2)}: scrivi")
         passo(f"Form5: wrong (Errati 1), right (Esatti 1), next question «{m.group(1)} di {m.group(2)}»")
         self.azzera()
         passo("Form5: «Azzera conteggio» told")
 
     def form4(self, segno):
-        q = self.orecchio.aspetta(segno, r"notifica (\w+ \w+): colora la parte", "the question on entry").group(1)
+        q = self.entrata("Form4", segno, r"(\w+ \w+): colora le caselle con Spazio, poi premi Conferma\. " +
+                         re.escape(COME_TORNARE), "the question on entry, with the way back").group(2)
         n, d = frazione(q)
-        # Nothing coloured yet: confirming is wrong.
-        self.sbagliato(1, lambda: self.tasto("space"))
+        # Nothing coloured yet: confirming is wrong, and says so.
+        self.esito("Form4", lambda: self.tasto("space"),
+                   r"Sbagliato: non hai colorato nessuna casella\. Riprova\. Errati: 1, esatti 0\.",
+                   "«Sbagliato: non hai colorato nessuna casella.»")
         # The figure is one stop of the tab order; the arrows walk its cells.
         # Each Tab is heard once the control it reaches is said (the key's
         # own name comes first).
@@ -278,8 +369,9 @@ class Gioco:
         for i in range(n):
             if i:
                 self.fai(lambda: self.tasto("Right"), rf"casella {i + 1} di {d}", f"cell {i + 1}")
-            # A check box ticked: Orca says the new state.
-            self.fai(lambda: self.tasto("space"), r"\bspuntata|\bcolorata", f"cell {i + 1} coloured")
+            # The new state and the count; never «spuntata».
+            self.fai(lambda: self.tasto("space"), rf"\bcolorata, {i + 1} di {d}\b",
+                     f"«colorata, {i + 1} di {d}»")
         for _ in range(8):
             if not self.fai(lambda: self.tasto("Tab"), fermate, "the next control").group(0).startswith("casella"):
                 break
@@ -288,20 +380,24 @@ class Gioco:
         self.fai(lambda: self.tasto("space"), r"scrivi il numeratore e premi Invio", "the numerator's box")
         self.fai(lambda: (self.scrivi(str(n)), self.tasto("Return")), r"scrivi il denominatore e premi Invio",
                  "the denominator's box")
-        self.fai(lambda: (self.scrivi(str(d)), self.tasto("Return")),
-                 r"Giusto! Esatti: 1\. Nuova domanda: \w+ \w+: colora la parte", "«Giusto! Esatti: 1.»")
+        m, dopo = self.esito("Form4", lambda: (self.scrivi(str(d)), self.tasto("Return")),
+                             r"Giusto! Esatti: 1, errati 1\. Nuova domanda\..*?(\w+ \w+): controlla quante caselle",
+                             "«Giusto! Esatti: 1, errati 1.» and the next question")
+        self.una_volta("Form4", dopo, m.group(1) + ": controlla")
+        if "spuntat" in self.orecchio.detto(segno):
+            raise Fallito("Form4: Orca said «spuntata» of a cell")
         passo(f"Form4: «{q}» by keyboard: wrong (Errati 1), {n} cells coloured, right (Esatti 1)")
 
     def form1(self, segno):
-        self.orecchio.aspetta(segno, r"notifica Scopri se l'unità è divisa in parti uguali: un esercizio con i "
-                              r"disegni", "what the screen is, on entry")
+        self.entrata("Form1", segno, r"Disegni da guardare: a orecchio vanno gli esercizi 3, 4 e 5\. " +
+                     re.escape(COME_TORNARE), "that the screen is for the eyes, on entry")
         # «sì» has the focus. The picture cannot be heard, so the child
         # answers «sì» until it is wrong, then «no», which is then right.
         esatti = 0
         for _ in range(16):
-            m = self.fai(lambda: self.tasto("space"),
-                         r"Giusto! Esatti: (\d+)\. Nuova domanda: guarda il disegno e scegli sì o no\.|"
-                         r"Sbagliato, riprova\. Errati: 1\.", "the outcome of «sì»")
+            m, _ = self.esito("Form1", lambda: self.tasto("space"),
+                              r"Giusto! Esatti: (\d+), errati 0\. Nuova domanda\.|"
+                              r"Sbagliato: hai scelto sì\. Riprova\. Errati: 1, esatti \d+\.", "the outcome of «sì»")
             if m.group(1) is None:
                 break
             esatti += 1
@@ -310,14 +406,15 @@ class Gioco:
         else:
             raise Fallito("sixteen pictures in a row with equal parts")
         self.fai(lambda: self.tasto("Tab"), r"\bno\b", "the button «no»")
-        self.fai(lambda: self.tasto("space"), rf"Giusto! Esatti: {esatti + 1}\.", f"«Giusto! Esatti: {esatti + 1}.»")
+        self.esito("Form1", lambda: self.tasto("space"), rf"Giusto! Esatti: {esatti + 1}, errati 1\.",
+                   f"«Giusto! Esatti: {esatti + 1}, errati 1.»")
         passo(f"Form1: outcomes and counts told ({esatti + 1} right, 1 wrong)")
 
     def form2(self, segno):
-        self.orecchio.aspetta(segno, r"notifica Osserva il disegno e scrivi la frazione: un esercizio con i disegni",
-                              "what the screen is, on entry")
+        self.entrata("Form2", segno, r"Disegni da guardare: a orecchio vanno gli esercizi 3, 4 e 5\. Sei nel "
+                     r"numeratore\. " + re.escape(COME_TORNARE), "that the screen is for the eyes, on entry")
         # No drawing shows a numerator of 0.
-        self.sbagliato(1, lambda: (self.scrivi("0"), self.tasto("Return")))
+        self.sbagliato("Form2", 1, 0, 0, lambda: (self.scrivi("0"), self.tasto("Return")))
         passo("Form2: the outcome of a wrong answer and its count told")
 
 
@@ -459,7 +556,14 @@ def main():
             if args.tardi or (nome_schermo == "Form4" and not args.form4):
                 continue
             gioco.schermo(posto)
+        if not args.tardi:
+            gioco.alt_f4_sul_menu()
         gioco.esci()
+        for nome_schermo, misure in gioco.misure.items():
+            entrata = misure.get("entrata")
+            print(f"orca: {nome_schermo}: entry notification {entrata[0] if entrata else '-'} characters "
+                  f"({entrata[1] if entrata else '-'} said in all until it), outcome at "
+                  f"{misure.get('esito', [])} in the first thing said after the answer", flush=True)
         with open(os.path.join(scena, "detto.txt"), "w") as f:
             f.write("\n".join(orecchio.righe()[segno:]) + "\n")
         passo(f"all Orca said is in {os.path.join(lavoro, 'detto.txt')}")

@@ -65,7 +65,12 @@ def main():
             return [n.nome for n in f.tutti() if n.fuoco]
 
         def celle(f):
-            return [n for n in f.trova(ruolo="check box") if n.nome.startswith("casella ")]
+            # Buttons that say whether they are coloured: no tick, which a
+            # screen reader would call «spuntata».
+            return [n for n in f.trova(ruolo="push button") if n.nome.startswith("casella ")]
+
+        def colorata(c):
+            return c.nome.endswith(", colorata")
 
         def cella(f, k):
             """Cell k in reading order, as its name says."""
@@ -90,7 +95,8 @@ def main():
         f = aspetta(lambda f: CONFERMA in fuoco(f), f"«{CONFERMA}» with the focus")
         domanda = f.uno(ruolo="label", descrizione="domanda").nome
         n, d = frazione_da_parole(domanda)
-        figura = [g for g in f.trova(nome=f"figura da colorare, {d} caselle")]
+        figura = [g for g in f.trova(nome=f"figura da colorare, {d} caselle: Spazio colora una casella, "
+                                          "le frecce spostano")]
         if len(celle(f)) != d or not figura:
             raise L.Fallito(f"{domanda!r}: {len(celle(f))} cells, figure {[g.nome for g in figura]}")
         passo(f"{domanda!r}: a figure of {d} cells, named so, the button with the focus")
@@ -106,7 +112,7 @@ def main():
         # The first cell coloured, cleared and coloured again.
         for volta, spuntata in ((1, True), (2, False), (3, True)):
             L.tasto(env, "space")
-            aspetta(lambda f: cella(f, 1).spuntato == spuntata
+            aspetta(lambda f: colorata(cella(f, 1)) == spuntata and not cella(f, 1).spuntato
                     and fuoco(f) == [f"casella 1 di {d}, {'colorata' if spuntata else 'non colorata'}"],
                     f"the first cell {'ticked' if spuntata else 'cleared'} after {volta} spaces")
         for k in range(2, n + 1):
@@ -117,7 +123,7 @@ def main():
                 p.tieni("space")
             else:
                 L.tasto(env, "space")
-            aspetta(lambda f: sum(c.spuntato for c in celle(f)) == k
+            aspetta(lambda f: sum(colorata(c) for c in celle(f)) == k
                     and fuoco(f) == [f"casella {k} di {d}, colorata"], f"{k} cells ticked")
         # Past the last cell the arrow stays; one on and back again.
         L.tasto(env, *(("Right", "Left", "Right") if n == d else ("Right", "Left")))
@@ -138,9 +144,41 @@ def main():
         L.scrivi(env, str(d))
         L.tasto(env, "Return")
         f = aspetta(lambda f: conteggi(f) == (" 1", " 1") and CONFERMA in fuoco(f)
-                    and not any(c.spuntato for c in celle(f)), "the right answer counted, a new question")
+                    and not any(colorata(c) for c in celle(f)), "the right answer counted, a new question")
         passo(f"{n} and {d} typed with Enter: right, a new question {f.uno(ruolo='label', descrizione='domanda').nome!r}"
               " with no cell ticked")
+
+        # The ways out a child tries, with the window manager's own Alt+F4:
+        # each asks, No leaves all as it was, and the program never ends
+        # unasked.
+        def domanda(testo):
+            def c(fs):
+                return next((w for w in fs if w.trova(ruolo="label", nome=testo)), None)
+            return c
+
+        def ancora_vivo():
+            if p.processo.poll() is not None:
+                raise L.Fallito(f"the program ended unasked (status {p.processo.returncode})")
+
+        TORNA, ESCI = "Vuoi tornare al menù?", "Vuoi uscire dal programma?"
+        L.tasto(env, "Escape")
+        p.lettore.aspetta(domanda(TORNA), f"«{TORNA}» after Escape")
+        L.tasto(env, "Escape")
+        aspetta(lambda f: CONFERMA in fuoco(f) and conteggi(f) == (" 1", " 1"), "the screen as it was, after No")
+        passo(f"Escape on the exercise: «{TORNA}», and No leaves the screen as it was")
+        L.tasto(env, "alt+F4")
+        p.lettore.aspetta(domanda(TORNA), f"«{TORNA}» after Alt+F4")
+        ancora_vivo()
+        L.tasto(env, "Return")
+        p.lettore.finestra(MENU)
+        passo(f"Alt+F4 on the exercise: «{TORNA}», and Yes shows the menu")
+        L.tasto(env, "alt+F4")
+        p.lettore.aspetta(domanda(ESCI), f"«{ESCI}» after Alt+F4 on the menu")
+        L.tasto(env, "Escape")
+        p.lettore.aspetta(lambda fs: len(fs) == 1 and fs[0].nome == MENU and "Esci" in fuoco(fs[0]),
+                          "the menu alone again, «Esci» with the focus, after No")
+        ancora_vivo()
+        passo(f"Alt+F4 on the menu: «{ESCI}», and No keeps the program open")
         p.chiudi()
     finally:
         signal.alarm(0)
