@@ -59,7 +59,13 @@ Annunci::Risposta Annunci::Scelta(bool si)
 
 QString Annunci::Esatta(std::int16_t esatti, std::int16_t errati)
 {
-    return QStringLiteral("Giusto! Esatti: %1, errati %2. Nuova domanda.").arg(esatti).arg(errati);
+    return QStringLiteral("Giusto! Esatti: %1, errati %2.").arg(esatti).arg(errati);
+}
+
+QString Annunci::NuovaDomanda(const QString &domanda)
+{
+    const QString frase = QStringLiteral("Nuova domanda: %1").arg(domanda);
+    return frase.endsWith(QLatin1Char('.')) ? frase : frase + QLatin1Char('.');
 }
 
 QString Annunci::Errata(std::int16_t errati, std::int16_t esatti, const Risposta &risposta)

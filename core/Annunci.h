@@ -39,10 +39,12 @@ public:
     // «hai scelto sì».
     static Risposta Scelta(bool si);
 
-    // After a right answer, the outcome first and then both counts: the next
-    // question the screen tells as it shows it. «Giusto! Esatti: 3, errati 1.
-    // Nuova domanda.»
+    // After a right answer, the outcome first and then both counts: «Giusto!
+    // Esatti: 3, errati 1.»
     static QString Esatta(std::int16_t esatti, std::int16_t errati);
+    // The question a right answer brought, once it is on show: «Nuova
+    // domanda: tre quinti: scrivi il numeratore e premi Invio.»
+    static QString NuovaDomanda(const QString &domanda);
     // After a wrong answer, the outcome with what was answered, both counts,
     // and what is still on the screen: «Sbagliato: hai scritto 5. Riprova.
     // Errati: 2, esatti 0. È ancora nella casella.»

@@ -41,6 +41,8 @@ void FlussoEsercizio::SequenzaEsatta()
     m_ambiente.suoni.SuonoEsatto();
     emit AnnunciaSubito(Annunci::Esatta(punteggio.ContaEsatti(), punteggio.ContaErrati()));
     m_vista.NuovaDomanda(VistaEsercizio::Occasione::DopoEsatta);
+    if (!m_abbandonato)
+        emit Annuncia(Annunci::NuovaDomanda(m_vista.DomandaParlata()));
 }
 
 void FlussoEsercizio::SequenzaErrata(const Annunci::Risposta &risposta)

@@ -67,8 +67,9 @@ signals:
     // Show the menu and close this screen.
     void TornaAlMenu();
     // One sentence for a child who listens, saying what has just changed
-    // on the screen: what to do on entry, the reset. Each comes after
-    // everything it speaks of is on show.
+    // on the screen: what to do on entry, the question a right answer
+    // brought, the reset. Each comes after everything it speaks of is on
+    // show.
     void Annuncia(const QString &testo);
     // The outcome of an answer and both counts, to be said before anything
     // the answer goes on to change (the next question, the focus it moves,

@@ -10,7 +10,7 @@ public:
     explicit AccessibileImmagine(QWidget *riquadro);
 
     // Makes the frame's own kinds of widget known to Qt's accessibility
-    // (picture boxes, and the Annunciatore's notifications); once is
+    // (picture boxes, the faces, and the Annunciatore's notifications); once is
     // enough, and calling it again does nothing.
     static void Registra();
 };

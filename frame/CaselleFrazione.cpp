@@ -54,16 +54,17 @@ void CaselleFrazione::Descrivi(std::function<QString()> domanda) { m_domanda = s
 
 void CaselleFrazione::Applica(RispostaFrazione::Passo passo)
 {
+    // The numerator's box says only what to type: the question it comes
+    // with is announced, on entry and after a right answer, and a screen
+    // reader would say it a second time with the box. The denominator's box
+    // tells it again, since nothing else is said as the focus moves there.
     // A screen reader says a description that changes under the focus: the
     // box that has it now is told the new question only once the focus has
-    // left it, or the question would be said once there and once more where
-    // the focus goes.
+    // left it.
     const QString domanda = m_domanda ? m_domanda() : QString();
     const auto descrivi = [&](bool ancheColFuoco) {
         if (!m_domanda)
             return;
-        if (ancheColFuoco || !Text1->hasFocus())
-            Text1->setAccessibleDescription(Annunci::ScriviNumeratore(domanda));
         if (ancheColFuoco || !Text2->hasFocus())
             Text2->setAccessibleDescription(Annunci::ScriviDenominatore(domanda));
     };

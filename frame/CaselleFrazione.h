@@ -26,8 +26,9 @@ public:
     // followed by no box once it is gone.
     void Segui(RispostaFrazione &risposta);
     // The question in words («tre quinti»), asked whenever the boxes change
-    // and before either takes the focus: each box's description tells it,
-    // with what to type there, so a screen reader reads it with the focus.
+    // and before the denominator's box takes the focus: its description
+    // tells it, with what to type there, so a screen reader reads it with
+    // the focus.
     void Descrivi(std::function<QString()> domanda);
 
     CasellaRisposta *const Text1;

@@ -3,6 +3,7 @@
 #include "core/Dialoghi.h"
 #include "core/PaletteSfondi.h"
 #include "core/Twips.h"
+#include "frame/AccessibileVolto.h"
 #include "frame/Annunciatore.h"
 #include "frame/BarraMenu.h"
 #include "frame/ColoraSfondo.h"
@@ -124,6 +125,8 @@ void FormEsercizio::DescriviVolti()
     const bool ride = !triste && !ComandoIconaSi->isHidden();
     ComandoIconaNo->setAccessibleDescription(triste ? QStringLiteral("si vede") : QStringLiteral("non si vede"));
     ComandoIconaSi->setAccessibleDescription(ride ? QStringLiteral("si vede") : QStringLiteral("non si vede"));
+    // The laughing face under the sad one is there, but not to be read.
+    AccessibileVolto::ImpostaCoperto(ComandoIconaSi, !ride);
 }
 
 bool FormEsercizio::Apri()

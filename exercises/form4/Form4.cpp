@@ -140,14 +140,6 @@ QGroupBox *Form4::Cornice(int d) const
 
 void Form4::NuovaDomanda()
 {
-    // The boxes are about to close. The button takes the focus from them
-    // first, saying nothing yet of a question: a screen reader then says
-    // the new one once, as the button's description changes under the
-    // focus, after the outcome of the answer that brought it.
-    if (Text1->hasFocus() || Text2->hasFocus()) {
-        Command1->setAccessibleDescription(QString());
-        Command1->setFocus();
-    }
     for (CellaForm4 *cella : Label4)
         cella->ImpostaColore(Palette16(DomandaForm4::Bianco));
     for (QGroupBox *cornice : m_cornici)
@@ -166,10 +158,8 @@ void Form4::NuovaDomanda()
     Cornice(m_domanda.Denominatore)->show();
     Label3->setText(Label3->text() + nome.right(1));
 
-    // With both boxes closed the button is all that is left to press; it
-    // tells the question before it takes the focus.
-    Command1->setAccessibleDescription(
-        QStringLiteral("%1: controlla quante caselle hai colorato").arg(m_domanda.Parlata()));
+    // With both boxes closed the button is all that is left to press. The
+    // question is announced; the button says only what it does.
     Command1->setFocus();
 }
 

@@ -48,7 +48,6 @@ void Form5::NuovaDomanda()
     // A screen reader reads the question in words: the slash and the sign
     // of the screen's «3/5 di 40 = » it would read as symbols.
     Label3->setAccessibleName(m_domanda.Parlata());
-    Text1->setAccessibleDescription(DomandaParlata());
     Label3->setText(m_domanda.Testo());
 }
 

@@ -125,9 +125,15 @@ void TestAccessibilita::voltoCheSiVede()
     auto *f = qobject_cast<Form5 *>(m_banco->ApriEsercizio(5));
     QVERIFY(f);
     const QString si = QStringLiteral("si vede"), no = QStringLiteral("non si vede");
-    // On entry the sad face lies on top of the laughing one.
+    // Whether a screen reader reading the screen line by line meets it.
+    const auto mostrato = [](QWidget *w) { return !QAccessible::queryAccessibleInterface(w)->state().invisible; };
+    // On entry the sad face lies on top of the laughing one, which is
+    // there but not shown to a screen reader.
     QCOMPARE(Descrizione(f->ComandoIconaNo), si);
     QCOMPARE(Descrizione(f->ComandoIconaSi), no);
+    QVERIFY(mostrato(f->ComandoIconaNo));
+    QVERIFY(!mostrato(f->ComandoIconaSi));
+    QVERIFY(f->ComandoIconaSi->isVisible());
 
     const QString giusto = QString::number(f->Domanda().Atteso());
     Banco::Scrivi(f->Text1, giusto + QStringLiteral("1"));
@@ -137,6 +143,8 @@ void TestAccessibilita::voltoCheSiVede()
     Banco::Scrivi(f->Text1, giusto);
     QCOMPARE(Descrizione(f->ComandoIconaNo), no);
     QCOMPARE(Descrizione(f->ComandoIconaSi), si);
+    QVERIFY(!mostrato(f->ComandoIconaNo));
+    QVERIFY(mostrato(f->ComandoIconaSi));
     // The counts read as the child sees them, the blank included.
     QCOMPARE(QAccessible::queryAccessibleInterface(f->EtichettaEsatti)->text(QAccessible::Name), QStringLiteral(" 1"));
     QCOMPARE(QAccessible::queryAccessibleInterface(f->EtichettaErrati)->text(QAccessible::Name), QStringLiteral(" 1"));
@@ -144,6 +152,8 @@ void TestAccessibilita::voltoCheSiVede()
     Banco::Scrivi(f->Text1, QStringLiteral("0"));
     QCOMPARE(Descrizione(f->ComandoIconaNo), si);
     QCOMPARE(Descrizione(f->ComandoIconaSi), no);
+    QVERIFY(mostrato(f->ComandoIconaNo));
+    QVERIFY(!mostrato(f->ComandoIconaSi));
 }
 
 void TestAccessibilita::disegnoDescritto_data()

@@ -181,11 +181,12 @@ void TestFlussoEsercizio::presentazione()
     p.vista.Benvenuto = QStringLiteral("un esercizio con i disegni");
     p.flusso.Entra();
     QCOMPARE(p.registro.righe.last(), QStringLiteral("annuncio «un esercizio con i disegni» | 0 0"));
-    // A right answer tells its outcome, not the welcome.
+    // A right answer tells its outcome and the next question, not the welcome.
     p.registro.righe.clear();
     p.caso.AccodaEstrai(4, 1, 1);
     p.flusso.SequenzaEsatta();
-    QCOMPARE(p.registro.righe.filter(QStringLiteral("annuncio")), QStringList());
+    QCOMPARE(p.registro.righe.filter(QStringLiteral("annuncio")),
+             QStringList{QStringLiteral("annuncio «Nuova domanda: domanda 2.» | 1 0")});
 }
 
 void TestFlussoEsercizio::rinunciaDuranteLaDomanda()
@@ -249,9 +250,12 @@ void TestFlussoEsercizio::sequenze_data()
 
     // Right: face, count, caption, sound (its draw after the count), new question.
     QTest::newRow("right") << "E"
-                           << QStringList{"faccia ride | 0 0", "esatti « 1» | 1 0", "suono si3.wav [« 1» «0»] | 1 0",
-                                          "esito «Giusto! Esatti: 1, errati 0. Nuova domanda.» | 1 0",
-                                          "domanda seguente | 1 0"};
+                           << QStringList{"faccia ride | 0 0",
+                                          "esatti « 1» | 1 0",
+                                          "suono si3.wav [« 1» «0»] | 1 0",
+                                          "esito «Giusto! Esatti: 1, errati 0.» | 1 0",
+                                          "domanda seguente | 1 0",
+                                          "annuncio «Nuova domanda: domanda 2.» | 1 0"};
     // Wrong: face, count, sound, then the caption; the question stays.
     QTest::newRow("wrong") << "S"
                            << QStringList{"faccia triste | 0 0", "suono no.wav [«0» «0»] | 0 1", "errati « 1» | 0 1",
@@ -260,15 +264,20 @@ void TestFlussoEsercizio::sequenze_data()
                                        << QStringList{"faccia triste | 1 0", "suono no.wav [« 1» «0»] | 1 1",
                                                       "errati « 1» | 1 1",
                                                       "esito «Sbagliato, riprova. Errati: 1, esatti 1.» | 1 1"};
-    QTest::newRow("right after two wrong")
-        << "SSE"
-        << QStringList{"faccia ride | 0 2", "esatti « 1» | 1 2", "suono si3.wav [« 1» « 2»] | 1 2",
-                       "esito «Giusto! Esatti: 1, errati 2. Nuova domanda.» | 1 2", "domanda seguente | 1 2"};
+    QTest::newRow("right after two wrong") << "SSE"
+                                           << QStringList{"faccia ride | 0 2",
+                                                          "esatti « 1» | 1 2",
+                                                          "suono si3.wav [« 1» « 2»] | 1 2",
+                                                          "esito «Giusto! Esatti: 1, errati 2.» | 1 2",
+                                                          "domanda seguente | 1 2",
+                                                          "annuncio «Nuova domanda: domanda 2.» | 1 2"};
     QTest::newRow("twelfth right") << "EEEEEEEEEEEE"
-                                   << QStringList{"faccia ride | 11 0", "esatti « 12» | 12 0",
+                                   << QStringList{"faccia ride | 11 0",
+                                                  "esatti « 12» | 12 0",
                                                   "suono si3.wav [« 12» «0»] | 12 0",
-                                                  "esito «Giusto! Esatti: 12, errati 0. Nuova domanda.» | 12 0",
-                                                  "domanda seguente | 12 0"};
+                                                  "esito «Giusto! Esatti: 12, errati 0.» | 12 0",
+                                                  "domanda seguente | 12 0",
+                                                  "annuncio «Nuova domanda: domanda 13.» | 12 0"};
     // After a reset the captions are "0" again, and the next answer writes « 1».
     QTest::newRow("wrong after a reset") << "SSZS"
                                          << QStringList{"faccia triste | 0 0", "suono no.wav [«0» «0»] | 0 1",
@@ -309,10 +318,12 @@ void TestFlussoEsercizio::esitoDelleCaselle_data()
     QTest::addColumn<RispostaFrazione::Esito>("esito");
     QTest::addColumn<QStringList>("atteso");
     QTest::newRow("right fraction") << RispostaFrazione::Esito::Esatto
-                                    << QStringList{"faccia ride | 0 0", "esatti « 1» | 1 0",
+                                    << QStringList{"faccia ride | 0 0",
+                                                   "esatti « 1» | 1 0",
                                                    "suono si2.wav [« 1» «0»] | 1 0",
-                                                   "esito «Giusto! Esatti: 1, errati 0. Nuova domanda.» | 1 0",
-                                                   "domanda seguente | 1 0"};
+                                                   "esito «Giusto! Esatti: 1, errati 0.» | 1 0",
+                                                   "domanda seguente | 1 0",
+                                                   "annuncio «Nuova domanda: domanda 2.» | 1 0"};
     QTest::newRow("wrong number") << RispostaFrazione::Esito::Errato
                                   << QStringList{"faccia triste | 0 0", "suono no.wav [«0» «0»] | 0 1",
                                                  "errati « 1» | 0 1",
@@ -339,9 +350,12 @@ void TestFlussoEsercizio::rispostaVerificata_data()
     QTest::addColumn<bool>("esatta");
     QTest::addColumn<QStringList>("atteso");
     QTest::newRow("right") << true
-                           << QStringList{"faccia ride | 0 0", "esatti « 1» | 1 0", "suono si2.wav [« 1» «0»] | 1 0",
-                                          "esito «Giusto! Esatti: 1, errati 0. Nuova domanda.» | 1 0",
-                                          "domanda seguente | 1 0"};
+                           << QStringList{"faccia ride | 0 0",
+                                          "esatti « 1» | 1 0",
+                                          "suono si2.wav [« 1» «0»] | 1 0",
+                                          "esito «Giusto! Esatti: 1, errati 0.» | 1 0",
+                                          "domanda seguente | 1 0",
+                                          "annuncio «Nuova domanda: domanda 2.» | 1 0"};
     QTest::newRow("wrong") << false
                            << QStringList{"faccia triste | 0 0", "suono no.wav [«0» «0»] | 0 1", "errati « 1» | 0 1",
                                           "esito «Sbagliato, riprova. Errati: 1, esatti 0.» | 0 1"};
@@ -401,7 +415,7 @@ void TestFlussoEsercizio::rispostaRaccontata()
     p.caso.AccodaEstrai(4, 1, 1);
     p.flusso.Concludi(true, risposta);
     QCOMPARE(p.registro.righe.filter(QStringLiteral("esito")),
-             QStringList{QStringLiteral("esito «Giusto! Esatti: 3, errati 1. Nuova domanda.» | 3 1")});
+             QStringList{QStringLiteral("esito «Giusto! Esatti: 3, errati 1.» | 3 1")});
 }
 
 void TestFlussoEsercizio::azzeraConteggio()

@@ -37,6 +37,7 @@ usage: orca.py --sorgenti DIR --lavoro DIR --programma FILE [--form4 | --tardi]
 """
 
 import argparse
+import grp
 import os
 import pwd
 import re
@@ -109,10 +110,25 @@ def togli_utenti_rimasti():
             togli_utente(voce.pw_name)
 
 
+def uid_libero():
+    """A system uid with no user and no process: useradd would give the one
+    a run just removed, and a process of that run not yet reaped (an Orca
+    left a zombie) would count, for Orca, as another Orca of this user."""
+    occupati = {v.pw_uid for v in pwd.getpwall()} | {g.gr_gid for g in grp.getgrall()}
+    for voce in os.listdir("/proc"):
+        if voce.isdigit():
+            try:
+                occupati.add(os.stat(f"/proc/{voce}").st_uid)
+            except OSError:
+                pass
+    return next(u for u in range(999, 100, -1) if u not in occupati)
+
+
 def crea_utente(casa):
     nome = f"{PREFISSO_UTENTE}{os.getpid()}"
+    uid = uid_libero()
     subprocess.run(["useradd", "--system", "--no-create-home", "--home-dir", casa, "--shell",
-                    "/usr/sbin/nologin", "--user-group", nome], check=True,
+                    "/usr/sbin/nologin", "--uid", str(uid), "--user-group", nome], check=True,
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     voce = pwd.getpwnam(nome)
     return nome, (voce.pw_uid, voce.pw_gid)
@@ -139,7 +155,8 @@ class Orecchio:
         """The first thing said from segno on, leaving out the keys' own
         names and the role word Orca puts before a notification."""
         for riga in self.righe()[segno:]:
-            if riga.lower() in ECO:
+            # The key's echo, and the echo of what was typed before it.
+            if riga.lower() in ECO or re.fullmatch(r"\d+|\w", riga):
                 continue
             return re.sub(r"^notifica ", "", riga)
         return ""
@@ -305,8 +322,8 @@ class Gioco:
         return m
 
     def sbagliato(self, nome, errati, esatti, scritto, azione):
-        dato = f"hai scritto {scritto}" if scritto else "la casella è vuota"
-        resto = r" È ancora nella casella\." if scritto else ""
+        dato = f"hai scritto {scritto}" if scritto != "" else "la casella è vuota"
+        resto = r" È ancora nella casella\." if scritto != "" else ""
         self.esito(nome, azione, rf"Sbagliato: {re.escape(dato)}\. Riprova\. Errati: {errati}, esatti {esatti}\.{resto}",
                    f"«Sbagliato: {dato}. Riprova. Errati: {errati}, esatti {esatti}.»")
 
@@ -323,8 +340,8 @@ class Gioco:
         self.fai(lambda: (self.tasto("ctrl+a", "BackSpace"), self.scrivi(str(n)), self.tasto("Return")),
                  re.escape(q) + r": scrivi il denominatore e premi Invio", "the denominator's box with the question")
         m, dopo = self.esito("Form3", lambda: (self.scrivi(str(d)), self.tasto("Return")),
-                             r"Giusto! Esatti: 1, errati 2\. Nuova domanda\..*?(\w+ \w+): scrivi il numeratore e premi "
-                             r"Invio", "«Giusto! Esatti: 1, errati 2.» and the next question")
+                             r"Giusto! Esatti: 1, errati 2\..*?Nuova domanda: (\w+ \w+): scrivi il numeratore e "
+                             r"premi Invio", "«Giusto! Esatti: 1, errati 2.» and the next question")
         frazione(m.group(1))
         self.una_volta("Form3", dopo, m.group(1) + ": scrivi il numeratore")
         passo(f"Form3: wrong twice (Errati 1, 2), right (Esatti 1), next question «{m.group(1)}»")
@@ -342,8 +359,8 @@ class Gioco:
         self.sbagliato("Form5", 1, 0, risultato + 1, lambda: (self.scrivi(str(risultato + 1)), self.tasto("Return")))
         m, dopo = self.esito("Form5", lambda: (self.tasto("ctrl+a", "BackSpace"), self.scrivi(str(risultato)),
                                                self.tasto("Return")),
-                             r"Giusto! Esatti: 1, errati 1\. Nuova domanda\..*?(\w+ \w+) di (\w+): scrivi il risultato e "
-                             r"premi Invio", "«Giusto! Esatti: 1, errati 1.» and the next question")
+                             r"Giusto! Esatti: 1, errati 1\..*?Nuova domanda: (\w+ \w+) di (\w+): scrivi il "
+                             r"risultato e premi Invio", "«Giusto! Esatti: 1, errati 1.» and the next question")
         self.una_volta("Form5", dopo, f"{m.group(1)} di {m.group(2)}: scrivi")
         passo(f"Form5: wrong (Errati 1), right (Esatti 1), next question «{m.group(1)} di {m.group(2)}»")
         self.azzera()
@@ -381,9 +398,9 @@ class Gioco:
         self.fai(lambda: (self.scrivi(str(n)), self.tasto("Return")), r"scrivi il denominatore e premi Invio",
                  "the denominator's box")
         m, dopo = self.esito("Form4", lambda: (self.scrivi(str(d)), self.tasto("Return")),
-                             r"Giusto! Esatti: 1, errati 1\. Nuova domanda\..*?(\w+ \w+): controlla quante caselle",
+                             r"Giusto! Esatti: 1, errati 1\..*?Nuova domanda: (\w+ \w+): colora la parte",
                              "«Giusto! Esatti: 1, errati 1.» and the next question")
-        self.una_volta("Form4", dopo, m.group(1) + ": controlla")
+        self.una_volta("Form4", dopo, m.group(1) + ": colora")
         if "spuntat" in self.orecchio.detto(segno):
             raise Fallito("Form4: Orca said «spuntata» of a cell")
         passo(f"Form4: «{q}» by keyboard: wrong (Errati 1), {n} cells coloured, right (Esatti 1)")
@@ -396,7 +413,7 @@ class Gioco:
         esatti = 0
         for _ in range(16):
             m, _ = self.esito("Form1", lambda: self.tasto("space"),
-                              r"Giusto! Esatti: (\d+), errati 0\. Nuova domanda\.|"
+                              r"Giusto! Esatti: (\d+), errati 0\..*?Nuova domanda: scegli sì o no\.|"
                               r"Sbagliato: hai scelto sì\. Riprova\. Errati: 1, esatti \d+\.", "the outcome of «sì»")
             if m.group(1) is None:
                 break

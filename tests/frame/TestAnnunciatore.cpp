@@ -197,12 +197,13 @@ void TestAnnunciatore::schermi_data()
     QTest::newRow("Form1") << 1 << "wr"
                            << QStringList{"Guarda il disegno e scegli sì o no. Per tornare al menù premi Esc.",
                                           "Sbagliato: hai scelto sì. Riprova. Errati: 1, esatti 0.",
-                                          "Giusto! Esatti: 1, errati 1. Nuova domanda."};
+                                          "Giusto! Esatti: 1, errati 1.", "Nuova domanda: scegli sì o no."};
     QTest::newRow("Form2") << 2 << "wr"
                            << QStringList{"Sei nel numeratore. Per tornare al menù premi Esc.",
                                           "Sbagliato: hai scritto 3. Riprova. Errati: 1, esatti 0. È ancora nella "
                                           "casella.",
-                                          "Giusto! Esatti: 1, errati 1. Nuova domanda."};
+                                          "Giusto! Esatti: 1, errati 1.",
+                                          "Nuova domanda: scrivi il numeratore e premi Invio."};
     // Two wrong numerators, the right fraction, the reset; the right
     // numerator alone moves the focus and says nothing of its own.
     QTest::newRow("Form3") << 3 << "wwrz"
@@ -212,14 +213,16 @@ void TestAnnunciatore::schermi_data()
                                           "casella.",
                                           "Sbagliato: hai scritto 4. Riprova. Errati: 2, esatti 0. È ancora nella "
                                           "casella.",
-                                          "Giusto! Esatti: 1, errati 2. Nuova domanda.",
+                                          "Giusto! Esatti: 1, errati 2.",
+                                          "Nuova domanda: uno mezzo: scrivi il numeratore e premi Invio.",
                                           "Conteggio azzerato: esatti 0, errati 0."};
     QTest::newRow("Form5") << 5 << "wrw"
                            << QStringList{"tre quinti di quaranta: sei nel risultato, scrivilo e premi Invio. Per "
                                           "tornare al menù premi Esc.",
                                           "Sbagliato: hai scritto 999. Riprova. Errati: 1, esatti 0. È ancora nella "
                                           "casella.",
-                                          "Giusto! Esatti: 1, errati 1. Nuova domanda.",
+                                          "Giusto! Esatti: 1, errati 1.",
+                                          "Nuova domanda: un mezzo di dieci: scrivi il risultato e premi Invio.",
                                           "Sbagliato: hai scritto 999. Riprova. Errati: 2, esatti 1. È ancora nella "
                                           "casella."};
 }
@@ -285,7 +288,8 @@ void TestAnnunciatore::schermi()
                 Banco::Scrivi(casella, QString::number(d));
             }
         }
-        QVERIFY2(Attendi(prima + 1), qPrintable(QStringLiteral("nothing said after «%1»").arg(passo)));
+        // A right answer: its outcome, then the question it brought.
+        QVERIFY2(Attendi(prima + (giusto ? 2 : 1)), qPrintable(QStringLiteral("nothing said after «%1»").arg(passo)));
     }
     QTest::qWait(20);
     QCOMPARE(g_detti, detti);
@@ -319,7 +323,9 @@ void TestAnnunciatore::descrizionePrimaDelFuoco()
     Banco::Scrivi(f->Text2, QStringLiteral("4"));
     QVERIFY(f->Text1->hasFocus());
     QCOMPARE(denominatore.Lette, QStringList{QStringLiteral("tre quarti: scrivi il denominatore e premi Invio")});
-    QCOMPARE(numeratore.Lette, QStringList{QStringLiteral("uno mezzo: scrivi il numeratore e premi Invio")});
+    // The numerator's box says only what to type: the question comes with
+    // the announcement, and would otherwise be said twice.
+    QCOMPARE(numeratore.Lette, QStringList{QStringLiteral("scrivi il numeratore e premi Invio")});
     QCOMPARE(f->Label3->text(), QStringLiteral("uno   mezzo"));
 }
 
@@ -332,8 +338,9 @@ void TestAnnunciatore::domandaInParole()
     QCOMPARE(f->Label3->text(), QStringLiteral("3/5 di 40 = "));
     QCOMPARE(QAccessible::queryAccessibleInterface(f->Label3)->text(QAccessible::Name),
              QStringLiteral("tre quinti di quaranta"));
+    // The box says what to do; the question is announced, once.
     QCOMPARE(QAccessible::queryAccessibleInterface(f->Text1)->text(QAccessible::Description),
-             QStringLiteral("tre quinti di quaranta: scrivi il risultato e premi Invio"));
+             QStringLiteral("scrivi il risultato e premi Invio"));
 }
 
 void TestAnnunciatore::esitoPrima_data()
@@ -396,7 +403,7 @@ void TestAnnunciatore::esitoPrima()
     QTest::qWait(50);
     DescrizioneCambiata();
     QVERIFY2(!g_parlato.isEmpty(), "nothing said after the right answer");
-    QVERIFY2(g_parlato.first().startsWith(QStringLiteral("notifica Giusto! Esatti: 1, errati 0.")),
+    QVERIFY2(g_parlato.first() == QStringLiteral("notifica Giusto! Esatti: 1, errati 0."),
              qPrintable(g_parlato.join(QStringLiteral(" / "))));
     const QString tutto = g_parlato.join(QStringLiteral(" / "));
     QVERIFY2(tutto.count(nuova) == 1, qPrintable(tutto));
