@@ -25,7 +25,9 @@ public:
     // change: a screen reader tells every change in the order it hears of
     // them, and would otherwise say the focus moved and the next question
     // first. Spoken at once when its window is active; otherwise it waits,
-    // as Annuncia does.
+    // as Annuncia does. A sentence shown anew before the screen reader has
+    // come to the one before takes its place: what follows at once goes to
+    // another Annunciatore.
     void AnnunciaSubito(const QString &testo);
     // The sentence that waits to be spoken, if any.
     QString InAttesa() const { return m_inAttesa; }

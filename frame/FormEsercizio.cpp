@@ -88,6 +88,8 @@ FormEsercizio::FormEsercizio(Ambiente &ambiente, Entrata entrata, QWidget *paren
     EtichettaErrati = Etichetta(QString(), QStringLiteral("EtichettaErrati"), Twips::Rett(7650, 1815, 855, 615), 18,
                                 m_area);
     EtichettaAnnunci = new Annunciatore(m_area);
+    EtichettaEsiti = new Annunciatore(m_area);
+    EtichettaEsiti->setObjectName(QStringLiteral("AnnunciatoreEsiti"));
 
     // A screen reader reads the captions as they stand (the counts included)
     // and these names for what has no text of its own.
@@ -106,7 +108,7 @@ FormEsercizio::FormEsercizio(Ambiente &ambiente, Entrata entrata, QWidget *paren
     connect(&m_flusso, &FlussoEsercizio::ScriviErrati, EtichettaErrati, &QLabel::setText);
     connect(&m_flusso, &FlussoEsercizio::TornaAlMenu, this, &FormEsercizio::Finito);
     connect(&m_flusso, &FlussoEsercizio::Annuncia, EtichettaAnnunci, &Annunciatore::Annuncia);
-    connect(&m_flusso, &FlussoEsercizio::AnnunciaSubito, EtichettaAnnunci, &Annunciatore::AnnunciaSubito);
+    connect(&m_flusso, &FlussoEsercizio::AnnunciaSubito, EtichettaEsiti, &Annunciatore::AnnunciaSubito);
 }
 
 bool FormEsercizio::eventFilter(QObject *oggetto, QEvent *evento)

@@ -51,6 +51,10 @@ public:
     QAction *mnuesci = nullptr; // "Esci", back to the menu
     // What the flow tells a child who listens, spoken by the screen reader.
     Annunciatore *EtichettaAnnunci = nullptr;
+    // The outcomes of answers, at once. A label of their own: a screen
+    // reader reads a notification's words when it comes to it, so the
+    // question that follows an outcome at once would take its place.
+    Annunciatore *EtichettaEsiti = nullptr;
 
 signals:
     // The screen is done: "Esci" was answered Yes, or the screen cannot go

@@ -182,7 +182,7 @@ void Form4::ClicCella(int indice)
     CellaForm4 *cella = Label4[static_cast<std::size_t>(indice)];
     cella->ImpostaColore(Palette16(m_domanda.ColoreCella(indice)));
     // The new state, and how far the colouring has come.
-    EtichettaAnnunci->AnnunciaSubito(Annunci::Cella(cella->Colorata(), m_domanda.Colorati(), cella->Totale()));
+    EtichettaEsiti->AnnunciaSubito(Annunci::Cella(cella->Colorata(), m_domanda.Colorati(), cella->Totale()));
 }
 
 void Form4::Conferma() { Flusso().Concludi(m_domanda.Conferma(), Annunci::Colorate(m_domanda.Colorati())); }

@@ -152,10 +152,14 @@ class Orecchio:
         return len(self.righe())
 
     def primo(self, segno):
-        """The first thing said from segno on, leaving out the keys' own
-        names and the role word Orca puts before a notification."""
-        for riga in self.righe()[segno:]:
-            # The key's echo, and the echo of what was typed before it.
+        """The first thing said after the answer's key (Enter or the space
+        bar, the last one said before the outcome), leaving out the keys'
+        own names and the role word Orca puts before a notification."""
+        righe = self.righe()[segno:]
+        esito = next((k for k, r in enumerate(righe) if "Giusto" in r or "Sbagliato" in r), len(righe))
+        tasto = max((k for k, r in enumerate(righe[:esito]) if r.lower() in ("invio", "spazio")), default=-1)
+        for riga in righe[tasto + 1:]:
+            # The echo of what was typed.
             if riga.lower() in ECO or re.fullmatch(r"\d+|\w", riga):
                 continue
             return re.sub(r"^notifica ", "", riga)
