@@ -73,7 +73,7 @@ def scatole(es, f):
     trovate = list(f.trova(ruolo="text"))
     if type(es).__name__ in DOMANDA_IN_SCATOLA:
         trovate.append(f.uno(ruolo="label", descrizione="domanda"))
-    trovate += [n for n in f.trova(ruolo="check box") if n.nome.startswith("casella ")]
+    trovate += [n for n in f.trova(ruolo="push button") if n.nome.startswith("casella ")]
     return trovate
 
 

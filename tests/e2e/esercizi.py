@@ -226,8 +226,12 @@ class Form4(DueCaselle):
     titolo = "colora la parte frazionaria"
 
     def celle(self, f):
-        # Check boxes to a screen reader, ticked while coloured.
-        return [n for n in f.trova(ruolo="check box") if n.nome.startswith("casella")]
+        # Buttons to a screen reader, whose names say whether they are coloured.
+        return [n for n in f.trova(ruolo="push button") if n.nome.startswith("casella")]
+
+    @staticmethod
+    def colorata(c):
+        return c.nome.endswith(", colorata")
 
     def domanda(self, f):
         testo = f.uno(ruolo="label", descrizione="domanda").nome
@@ -249,7 +253,7 @@ class Form4(DueCaselle):
             raise Fallito("a box was enabled by a wrong confirmation")
         if not f.uno(ruolo="push button", nome="Conferma la parte colorata").fuoco:
             raise Fallito("the confirmation button lost the focus to a wrong confirmation")
-        if any(c.spuntato for c in self.celle(f)):
+        if any(self.colorata(c) for c in self.celle(f)):
             raise Fallito("a cell changed colour by itself")
 
     def prepara(self, gioco, f, q):
@@ -257,7 +261,7 @@ class Form4(DueCaselle):
             cella = self.celle(gioco.lettore.finestra(self.finestra))[i]
             clic(gioco.env, cella)
             gioco.lettore.aspetta(
-                lambda fs: sum(c.spuntato for c in self.celle(fs[0])) == i + 1,
+                lambda fs: sum(self.colorata(c) for c in self.celle(fs[0])) == i + 1,
                 f"cell {i + 1} coloured")
         gioco.passo_muto(lambda: clic(gioco.env, f.uno(ruolo="push button", nome="Conferma la parte colorata")),
                          lambda f: self.numeratore(f).attivo and self.numeratore(f).fuoco,
@@ -273,7 +277,7 @@ class Form4(DueCaselle):
 
     def dopo_giusta(self, gioco, f, q):
         nuova = super().dopo_giusta(gioco, f, q)
-        if any(c.spuntato for c in self.celle(f)):
+        if any(self.colorata(c) for c in self.celle(f)):
             raise Fallito("the new figure is not all white")
         return nuova
 

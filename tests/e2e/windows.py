@@ -339,10 +339,22 @@ class Partita:
             if not dove:
                 return None
             qx, qy = dove[0][0], dove[0][1]
-            si = [r for p, r in voci if re.fullmatch(r"s[iìí]", p, re.IGNORECASE) and qy < r[1] < qy + 120]
-            return min(si, key=lambda r: abs(r[0] - qx)) if si else None
-        x, y, w, h = self.aspetta(trovata, f"the question {domanda!r}")
+            # The box's own buttons stand under the question, not the
+            # screen's «sì» beside the box.
+            sotto = [(p, r) for p, r in voci if qy < r[1] < qy + 120 and abs(r[0] - qx) < 200]
+            si = [r for p, r in sotto if re.fullmatch(r"s[iìí]", p, re.IGNORECASE)]
+            if si:
+                return min(si, key=lambda r: abs(r[0] - qx))
+            # «Sì» has the focus, and the program's thick frame around it
+            # may hide its word from tesseract: with the box's «No» read,
+            # Enter answers «Sì», the default.
+            return "invio" if any(re.fullmatch(r"no", p, re.IGNORECASE) for p, _ in sotto) else None
+        dove = self.aspetta(trovata, f"the question {domanda!r}")
         self.foto("domanda_" + re.sub(r"\W+", "_", domanda).strip("_"))
+        if dove == "invio":
+            subprocess.run(["xdotool", "key", "Return"], env=self.env, check=True)
+            return
+        x, y, w, h = dove
         self.clic(x + w // 2, y + h // 2)
 
     def esci_da_esercizio(self):
