@@ -25,7 +25,7 @@ toolchain="$radice/cmake/mingw-w64-x86_64.cmake"
 pacchetti=(
   g++-mingw-w64-x86-64-posix cmake ninja-build perl python3
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n fonts-liberation dpkg-dev xz-utils
-  nsis zip
+  nsis zip icoutils debian-archive-keyring
   # The tests under Wine: the program on its own X server, read by OCR.
   wine wine64 fonts-wine xvfb xauth xdotool imagemagick tesseract-ocr tesseract-ocr-ita
   pulseaudio pulseaudio-utils python3-numpy
@@ -51,8 +51,10 @@ installa_mancanti() {
     echo "  apt-get update && apt-get install ${mancanti[*]}" >&2
     exit 1
   fi
+  # sudo clears the environment, so the frontend is set inside it: else
+  # debconf falls back to asking on the terminal.
   $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
     -o DPkg::Lock::Timeout=600 "${mancanti[@]}"
 }
 
@@ -60,13 +62,25 @@ installa_mancanti "${pacchetti[@]}"
 
 # --- Qt for Windows -------------------------------------------------------
 
-# The host's Qt: its tools (moc, rcc, uic) run during the cross build, so
-# the Windows Qt is the same version, from the same Debian source.
-versione_deb="$(dpkg-query -W -f='${Version}' qt6-base-dev)"
+# Qt for Windows is one version whatever the host runs: the one the package
+# is tested with, Debian 12's, from Debian's source archive (also on Ubuntu,
+# also on a newer Debian). A Windows build then changes only when this line
+# does, not when the developer's machine is upgraded.
+versione_deb="6.4.2+dfsg-10"
+rilascio_sorgente="bookworm"
 versione_qt="${versione_deb%%+*}"
 multiarch="$(dpkg-architecture -qDEB_HOST_MULTIARCH)"
-cmake_host="/usr/lib/$multiarch/cmake"
 versione_compilatore="$(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix) $($mingw-g++-posix -dumpfullversion)"
+# moc, rcc and uic run during the cross build and write code for the Qt
+# they come from: the host's own serve where they are that same version;
+# elsewhere tools of that version are built once from the same source.
+versione_host="$(dpkg-query -W -f='${Version}' qt6-base-dev)"
+if [ "${versione_host%%+*}" = "$versione_qt" ]; then
+  host_qt=/usr
+  cmake_host="/usr/lib/$multiarch/cmake"
+else
+  host_qt=""
+fi
 
 # Shared, because the sound module is a DLL the program loads at run time
 # and it must share QtCore with the program. Debian's dfsg tarball has no
@@ -106,16 +120,19 @@ chiave="$(printf '%s\n' "$versione_deb" "$versione_compilatore" "${opzioni_qt[*]
   | sha256sum | cut -c1-16)"
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/le-spartelle/qt-windows"
 qt_win="$cache/qt-$versione_qt-$chiave"
+if [ -z "$host_qt" ]; then
+  host_qt="$cache/host-qt-$versione_qt-$(printf '%s\n' "$versione_deb" "$versione_host" \
+    "$(dpkg-query -W -f='${Version}' g++)" | sha256sum | cut -c1-16)"
+  cmake_host="$host_qt/lib/cmake"
+fi
 
-costruisci_qt() {
-  local lavoro="$cache/lavoro-$chiave"
-  rm -rf "$lavoro"
+# Debian's archive: the mirror the machine already uses for Debian's own
+# packages, or Debian's own where it has none (an Ubuntu machine). The
+# machine's apt sources are left as they are: a sources file, lists and
+# archives folder of this script's own, signed by Debian's keyring.
+scarica_sorgente() {
+  local lavoro="$1" uri
   mkdir -p "$lavoro/apt/lists/partial" "$lavoro/apt/archives/partial" "$lavoro/sorgente"
-
-  # deb-src entries for the archives the machine already uses for Debian's
-  # own packages: the same mirror, the release it runs.
-  local rilascio uri
-  rilascio="$(. /etc/os-release && echo "${VERSION_CODENAME:-}")"
   uri="$(
     {
       grep -hs '^URIs:' /etc/apt/sources.list.d/*.sources | awk '{print $2}' || true
@@ -123,11 +140,9 @@ costruisci_qt() {
         | sed -E 's/^deb +(\[[^]]*\] +)?//' | awk '{print $1}' || true
     } 2>/dev/null | grep -E '/debian/?$' | head -n1 || true
   )"
-  if [ -z "$uri" ] || [ -z "$rilascio" ]; then
-    echo "No Debian archive among the machine's apt sources: cannot fetch qt6-base's source" >&2
-    exit 1
-  fi
-  printf 'deb-src %s %s main\n' "$uri" "$rilascio" >"$lavoro/apt/sources.list"
+  [ -n "$uri" ] || uri="http://deb.debian.org/debian"
+  printf 'deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] %s %s main\n' \
+    "$uri" "$rilascio_sorgente" >"$lavoro/apt/sources.list"
   local apt_privato=(
     -o "Dir::Etc::SourceList=$lavoro/apt/sources.list"
     -o "Dir::Etc::SourceParts=-"
@@ -137,7 +152,38 @@ costruisci_qt() {
     -o "Dir::Cache::srcpkgcache="
   )
   apt-get "${apt_privato[@]}" update -qq
-  (cd "$lavoro/sorgente" && apt-get "${apt_privato[@]}" source -qq "qt6-base=$versione_deb")
+  if ! (cd "$lavoro/sorgente" && apt-get "${apt_privato[@]}" source -qq "qt6-base=$versione_deb"); then
+    echo "qt6-base $versione_deb is not in $uri $rilascio_sorgente: cannot build Qt for Windows" >&2
+    exit 1
+  fi
+}
+
+# The host tools (moc, rcc, uic and the rest of qtbase's) of the pinned
+# version, for a host whose own Qt is another: a host Qt of just Core, Gui
+# and Widgets, without the platform plugins the program never loads here.
+costruisci_host_qt() {
+  local lavoro="$cache/lavoro-host-$chiave" src
+  rm -rf "$lavoro"
+  scarica_sorgente "$lavoro"
+  src="$(find "$lavoro/sorgente" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base*' | head -n1)"
+  mkdir -p "$lavoro/build"
+  (
+    cd "$lavoro/build"
+    "$src/configure" -prefix "$lavoro/prefisso" -release -shared -opensource -confirm-license \
+      -qt-zlib -qt-pcre -qt-doubleconversion -no-icu -no-opengl -no-dbus -no-xcb -no-feature-vulkan \
+      -no-feature-sql -no-feature-network -no-feature-printsupport -no-feature-testlib \
+      -no-feature-concurrent -nomake tests -nomake examples -- -G Ninja
+    cmake --build . --parallel "$lavori"
+    cmake --install .
+  )
+  mv "$lavoro/prefisso" "$host_qt"
+  rm -rf "$lavoro"
+}
+
+costruisci_qt() {
+  local lavoro="$cache/lavoro-$chiave"
+  rm -rf "$lavoro"
+  scarica_sorgente "$lavoro"
   local src
   src="$(find "$lavoro/sorgente" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base*' | head -n1)"
 
@@ -145,7 +191,7 @@ costruisci_qt() {
   (
     cd "$lavoro/build"
     "$src/configure" -prefix "$lavoro/prefisso" "${opzioni_qt[@]}" \
-      -qt-host-path /usr -- \
+      -qt-host-path "$host_qt" -- \
       -G Ninja \
       -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
       -DQT_HOST_PATH_CMAKE_DIR="$cmake_host"
@@ -162,6 +208,10 @@ costruisci_qt() {
 mkdir -p "$cache"
 exec 9>"$cache/.costruzione-$chiave.lock"
 flock 9
+if [ "$host_qt" != /usr ] && [ ! -f "$host_qt/lib/cmake/Qt6/Qt6Config.cmake" ]; then
+  echo "Building Qt $versione_qt's host tools into $host_qt (once; the host's Qt is $versione_host)"
+  costruisci_host_qt
+fi
 if [ ! -f "$qt_win/lib/cmake/Qt6/Qt6Config.cmake" ]; then
   echo "Building Qt $versione_qt for Windows into $qt_win (once; this takes a while)"
   costruisci_qt
@@ -190,7 +240,7 @@ cmake -S "$radice" -B "$costruzione" -G Ninja \
   -DCMAKE_COMPILE_WARNING_AS_ERROR="$errori" \
   -DCMAKE_PREFIX_PATH="$qt_win" \
   -DCMAKE_FIND_ROOT_PATH="$qt_win" \
-  -DQT_HOST_PATH=/usr \
+  -DQT_HOST_PATH="$host_qt" \
   -DQT_HOST_PATH_CMAKE_DIR="$cmake_host" \
   -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$costruzione" --parallel "$lavori"

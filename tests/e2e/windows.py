@@ -433,15 +433,17 @@ class Partita:
 
     def gioca_form5(self, img):
         domanda = twip(360, 2400, 4215, 975)
-        # OCR may take the slash for a digit: a question the screen can ask
-        # is looked for with the slash in its place, then with any one
-        # character of the first number standing for it, at a few
-        # enlargements.
+        # OCR may take the slash for a letter or a stroke («7I7», «7|7»,
+        # «7l7») or for a digit («717»), and may glue «di» to a number: a
+        # question the screen can ask is looked for with any such stand-in
+        # in the slash's place, then with any one character of the figures
+        # before «di» standing for it, at a few enlargements.
         def domande(letto):
-            m = re.search(r"(\d+)\s*/\s*(\d+)\s*di\s*(\d+)", letto)
+            letto = re.sub(r"[Il|!\\(){}\[\]]", "/", letto)
+            m = re.search(r"(\d+)\s*/+\s*(\d+)\s*d\s*[il1/]\s*(\d+)", letto)
             if m:
                 yield tuple(map(int, m.groups()))
-            m = re.search(r"(\d{3,4})\s*di\s*(\d+)", letto)
+            m = re.search(r"(\d{3,4})\s*d\s*[il1/]\s*(\d+)", letto)
             if m:
                 t, intero = m.group(1), int(m.group(2))
                 for i in range(1, len(t) - 1):
