@@ -1,15 +1,15 @@
 #include "app/AvvioIngrandito.h"
+#include "app/AvvisoRiga.h"
 #include "app/CaratteriAccanto.h"
 #include "app/Centratura.h"
 #include "app/Navigatore.h"
 #include "app/Programma.h"
 #include "app/RigaComando.h"
+#include "app/SegnoAperto.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QStringList>
-
-#include <cstdio>
 
 int main(int argc, char *argv[])
 {
@@ -22,10 +22,10 @@ int main(int argc, char *argv[])
     const RigaComando riga = RigaComando::Leggi(argomenti);
     switch (riga.Cosa()) {
     case RigaComando::Azione::Esci:
-        std::fputs(riga.Uscita().toLocal8Bit().constData(), stdout);
+        AvvisoRiga::Mostra(riga.Uscita(), false);
         return 0;
     case RigaComando::Azione::Errore:
-        std::fputs(riga.Errore().toLocal8Bit().constData(), stderr);
+        AvvisoRiga::Mostra(riga.Errore(), true);
         return RigaComando::StatoErrore;
     case RigaComando::Azione::Avvia:
         break;
@@ -37,6 +37,7 @@ int main(int argc, char *argv[])
         Centratura::Abilita(true);
     }
 
+    SegnoAperto::Metti();
     Programma::PreparaAmbiente();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Le spartelle"));

@@ -12,8 +12,9 @@
 // system reads the samples straight from that copy, so a sound starts at
 // once on an answer and no file is opened while the child plays. A play is
 // asynchronous and replaces the sound still playing, which is how PlaySound
-// itself works; a file that is missing or not a whole PCM WAV, or a machine
-// without a sound device, is silence, never the system's default beep.
+// itself works; a file that is missing or not a whole PCM WAV plays the
+// system's default sound in its place, as Windows does for a file it cannot
+// play (a machine without a sound device stays silent).
 class RiproduttoreWindows : public RiproduttoreSuoni
 {
 public:

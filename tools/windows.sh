@@ -289,15 +289,18 @@ cp /usr/share/doc/fonts-liberation/copyright "$cartella/licenze/Liberation-fonts
 
 # The uninstaller removes exactly the files the installer laid, then the
 # folders it made if they are empty: never a folder's whole content, which
-# could hold a teacher's own files.
+# could hold a teacher's own files. One still in use goes when the computer
+# next starts.
 elenco="$costruzione/file-installati.nsh"
 (
   cd "$cartella"
-  find . -type f | sort | sed -E 's#^\./##; s#/#\\#g; s#.*#  Delete "$INSTDIR\\&"#'
-  find . -mindepth 1 -type d | sort -r | sed -E 's#^\./##; s#/#\\#g; s#.*#  RMDir "$INSTDIR\\&"#'
+  find . -type f | sort | sed -E 's#^\./##; s#/#\\#g; s#.*#  Delete /REBOOTOK "$INSTDIR\\&"#'
+  find . -mindepth 1 -type d | sort -r | sed -E 's#^\./##; s#/#\\#g; s#.*#  !insertmacro TOGLI_CARTELLA "$INSTDIR\\&"#'
 ) >"$elenco"
 makensis -V2 -INPUTCHARSET UTF8 \
   -DVERSIONE="$versione" \
+  -DKB="$(du -sk --apparent-size "$cartella" | cut -f1)" \
+  -DICONA="$costruzione/packaging/windows/spartelle.ico" \
   -DCARTELLA="$cartella" \
   -DELENCO="$elenco" \
   -DUSCITA="$uscita/le-spartelle-$versione-installa.exe" \

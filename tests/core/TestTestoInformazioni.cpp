@@ -11,6 +11,7 @@ private slots:
     void informazioni_data();
     void informazioni();
     void informazioniDellaBuild();
+    void guidaSuLinux();
 };
 
 void TestTestoInformazioni::informazioni_data()
@@ -22,7 +23,7 @@ void TestTestoInformazioni::informazioni_data()
     const QString riga = QStringLiteral("\r\n ----------------------- \r\n");
     const QString nome = QStringLiteral("Le spartelle ") + QStringLiteral(SPARTELLE_VERSIONE) + QStringLiteral("  ");
     const QString licenza = QStringLiteral("Software libero: GNU GPL 3 o successiva; disegni e suoni CC BY-SA 4.0");
-    const QString guida = QStringLiteral("\r\nmail: nessun indirizzo; guida: man le-spartelle");
+    const QString guida = QStringLiteral("\r\nmail: nessun indirizzo; guida: nel cassetto");
     QTest::newRow("all three set") << "Ada"
                                    << "https://x.it"
                                    << "a@x.it"
@@ -47,7 +48,7 @@ void TestTestoInformazioni::informazioni()
     QFETCH(QString, sito);
     QFETCH(QString, mail);
     QFETCH(QString, atteso);
-    QCOMPARE(TestoInformazioni(autore, sito, mail), atteso);
+    QCOMPARE(TestoInformazioni(autore, sito, mail, QStringLiteral("nel cassetto")), atteso);
 }
 
 // Whatever the build set, the box keeps its four lines and none is blank.
@@ -61,6 +62,20 @@ void TestTestoInformazioni::informazioniDellaBuild()
     QVERIFY(!righe[2].trimmed().isEmpty());
     QVERIFY(righe[3].startsWith(QStringLiteral("mail: ")));
     QVERIFY(righe[3].size() > 6);
+}
+
+// Built with no mail address, the last line says where the guide is on
+// Linux: its manual page and the file the install lays beside the program.
+void TestTestoInformazioni::guidaSuLinux()
+{
+    if (!QString::fromUtf8(SPARTELLE_MAIL).isEmpty())
+        QSKIP("this build names a mail address, which the last line shows instead");
+    const QString riga = TestoInformazioni().split(QStringLiteral("\r\n")).constLast();
+    const QString atteso = QStringLiteral("mail: nessun indirizzo; guida: man le-spartelle o ");
+    QVERIFY2(riga.startsWith(atteso), qPrintable(riga));
+    const QString percorso = riga.mid(atteso.size());
+    QVERIFY2(percorso.startsWith(QLatin1Char('/')) && percorso.endsWith(QStringLiteral("/le-spartelle/guida-insegnanti.txt")),
+             qPrintable(percorso));
 }
 
 QTEST_APPLESS_MAIN(TestTestoInformazioni)
