@@ -13,6 +13,10 @@
 
 int main(int argc, char *argv[])
 {
+    // From the first moment: a copy that only shows a wrong option's box
+    // holds the program's files just the same.
+    SegnoAperto::Metti();
+
     // Read before any application exists: «--help» and «--version» need
     // no display, and a mistyped option is said at once instead of opening
     // the program. Qt's own options are left on the line for Qt.
@@ -37,7 +41,6 @@ int main(int argc, char *argv[])
         Centratura::Abilita(true);
     }
 
-    SegnoAperto::Metti();
     Programma::PreparaAmbiente();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Le spartelle"));

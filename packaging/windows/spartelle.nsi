@@ -52,6 +52,7 @@ AllowSkipFiles off
 !include "MUI2.nsh"
 !include "x64.nsh"
 !include "LogicLib.nsh"
+!include "FileFunc.nsh"
 
 Name "${NOME}"
 OutFile "${USCITA}"
@@ -82,6 +83,30 @@ VIAddVersionKey /LANG=${LANG_ITALIAN} "FileVersion" "${VERSIONE}"
 VIAddVersionKey /LANG=${LANG_ITALIAN} "ProductVersion" "${VERSIONE}"
 VIAddVersionKey /LANG=${LANG_ITALIAN} "LegalCopyright" "GNU GPL 3 o successiva"
 
+; The uninstaller the user starts hands over to a copy of itself in a
+; folder of the temporary folder, which cannot remove itself while it runs:
+; a hidden command removes it and its folder once it has ended. Run in
+; place (with «_?=») there is no such copy, and nothing to remove.
+Function un.TogliCopia
+  ${GetFileName} "$EXEDIR" $0
+  StrCpy $1 "$0" 4
+  ${If} $1 == "~nsu"
+  ${AndIf} "$EXEDIR" == "$TEMP\$0"
+    ; Not from within the folder it removes.
+    SetOutPath "$TEMP"
+    ExecShell "open" "$SYSDIR\cmd.exe" \
+      '/c ping -n 3 127.0.0.1 >nul & del /q "$EXEPATH" & rmdir "$EXEDIR"' SW_HIDE
+  ${EndIf}
+FunctionEnd
+
+Function un.onUninstSuccess
+  Call un.TogliCopia
+FunctionEnd
+
+Function un.onUninstFailed
+  Call un.TogliCopia
+FunctionEnd
+
 ; Waits until no copy of the program is open. Interactive, it asks to close
 ; it and try again; silent, it closes it (the program keeps nothing that a
 ; forced end could lose) and waits up to ten seconds, then gives up with
@@ -105,6 +130,9 @@ Function ${UN}ChiudiAperto
       IntOp $1 $1 + 1
       ${If} $1 > 20
         SetErrorLevel ${APERTO_NON_CHIUSO}
+        !if "${UN}" == "un."
+          Call un.TogliCopia
+        !endif
         Quit
       ${EndIf}
       Sleep 500
@@ -112,6 +140,9 @@ Function ${UN}ChiudiAperto
       MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
         "${NOME} è aperto. Chiudi il programma, poi premi «Riprova»." IDRETRY riprova
       SetErrorLevel ${APERTO_NON_CHIUSO}
+      !if "${UN}" == "un."
+        Call un.TogliCopia
+      !endif
       Quit
       riprova:
     ${EndIf}

@@ -572,6 +572,275 @@ def suono(sessione, wine, sorgenti, lavoro):
                           f"the sink heard {nome} (correlation {quanto:.2f})")
 
 
+# -- the installer -------------------------------------------------------------
+CARTELLA_UTENTE = r"C:\users\{utente}\AppData\Local\Programs\Le spartelle"
+VOCI_TUTTI = r"C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Le spartelle"
+VOCI_UTENTE = r"C:\users\{utente}\AppData\Roaming\Microsoft\Windows\Start Menu\Programs\Le spartelle"
+CHIAVE = r"Software\Microsoft\Windows\CurrentVersion\Uninstall\LeSpartelle"
+# The installer's own exit codes (packaging/windows/spartelle.nsi).
+APERTO_NON_CHIUSO, DA_RIAVVIARE = 4, 3010
+
+
+def impronte(cartella):
+    """Every file under a folder, by its path there, with its bytes' hash."""
+    import hashlib
+    trovate = {}
+    for radice, _, nomi in os.walk(cartella):
+        for n in nomi:
+            p = os.path.join(radice, n)
+            with open(p, "rb") as f:
+                trovate[os.path.relpath(p, cartella)] = hashlib.sha256(f.read()).hexdigest()
+    return trovate
+
+
+def come_il_pacchetto(pacchetto, cartella, salvo=()):
+    """The installed folder holds the package's files, byte for byte, and
+    besides them only the uninstaller; what «salvo» names (changed or added
+    by the test) need only be there."""
+    atteso, trovato = impronte(pacchetto), impronte(cartella)
+    mancanti = sorted(n for n in salvo if n not in trovato)
+    diversi = mancanti + sorted(n for n in atteso if n not in salvo and trovato.get(n) != atteso[n])
+    in_piu = sorted(set(trovato) - set(atteso) - {"Disinstalla.exe", *salvo})
+    if diversi or in_piu:
+        raise Fallito(f"the installed folder differs from the package: {diversi[:12]} differ or are missing"
+                      f" ({len(diversi)} in all), {in_piu[:12]} are extra")
+
+
+def collegamento(percorso):
+    """The target and the icon a shell link (.lnk) names: its StringData's
+    relative path, arguments and icon location, read as the format has
+    them."""
+    import struct
+    with open(percorso, "rb") as f:
+        b = f.read()
+    if b[:4] != b"\x4c\x00\x00\x00":
+        raise Fallito(f"{percorso} is no shell link")
+    bandiere = struct.unpack_from("<I", b, 0x14)[0]
+    i = 0x4c
+    if bandiere & 0x01:  # HasLinkTargetIDList
+        i += 2 + struct.unpack_from("<H", b, i)[0]
+    if bandiere & 0x02:  # HasLinkInfo
+        i += struct.unpack_from("<I", b, i)[0]
+    testi = {}
+    for bit, nome in ((0x04, "nome"), (0x08, "percorso"), (0x10, "cartella"), (0x20, "argomenti"),
+                      (0x40, "icona")):
+        if bandiere & bit:
+            n = struct.unpack_from("<H", b, i)[0]
+            testi[nome] = b[i + 2:i + 2 + 2 * n].decode("utf-16-le").rstrip("\x00")
+            i += 2 + 2 * n
+    return testi
+
+
+def registro(wine, radice, valore):
+    """A value of the uninstall entry under HKLM or HKCU, or None."""
+    r = subprocess.run(["wine", "reg", "query", f"{radice}\\{CHIAVE}", "/v", valore], env=wine.env,
+                       capture_output=True, timeout=120)
+    for riga in r.stdout.decode("utf-8", "replace").splitlines():
+        campi = riga.split(None, 2)
+        if len(campi) == 3 and campi[0] == valore:
+            return campi[2].strip()
+    return None
+
+
+def risorse(exe, versione):
+    """The program's own resources, read back from the .exe: the icon in
+    every size Windows asks for, the version, the manifest."""
+    elenco = subprocess.run(["wrestool", "-l", exe], capture_output=True, text=True).stdout
+    if "IDI_ICON1" not in elenco:
+        raise Fallito(f"spartelle.exe has no icon IDI_ICON1 among its resources: {elenco!r}")
+    icona = subprocess.run(["wrestool", "-x", "-t", "14", "-n", "IDI_ICON1", exe], capture_output=True).stdout
+    lati = set(subprocess.run(["identify", "-format", "%w ", "ico:-"], input=icona, capture_output=True,
+                              check=True).stdout.decode().split())
+    if not {"16", "20", "24", "32", "40", "48", "64", "96", "128", "256"} <= lati:
+        raise Fallito(f"the icon's sizes are {sorted(lati, key=int)}")
+    vi = subprocess.run(["wrestool", "-x", "--raw", "-t", "16", exe], capture_output=True).stdout.decode(
+        "utf-16-le", "replace")
+    for chiave in ("FileVersion", "ProductVersion"):
+        m = re.search(chiave + r"\x00+([0-9.]+)", vi)
+        if not m or m.group(1) != versione:
+            raise Fallito(f"the version information's {chiave} is {m and m.group(1)!r}, not {versione!r}")
+    manifesto = subprocess.run(["wrestool", "-x", "--raw", "-t", "24", exe], capture_output=True).stdout.decode(
+        "utf-8", "replace")
+    for atteso in ("PerMonitorV2", "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}", 'level="asInvoker"'):
+        if atteso not in manifesto:
+            raise Fallito(f"the manifest lacks {atteso}: {manifesto!r}")
+    passo(f"resources: icon {sorted(lati, key=int)}, version {versione}, manifest")
+
+
+def voci_del_menu(wine, voci, cartella):
+    """The three Start-menu entries, the program's two with its icon."""
+    dove = wine.unix(voci)
+    trovate = sorted(os.listdir(dove)) if os.path.isdir(dove) else []
+    attese = {"Le spartelle.lnk": "", "Ingrandita, per la LIM e gli schermi grandi.lnk": "--ingrandita",
+              "Guida per gli insegnanti.lnk": None}
+    if sorted(attese) != trovate:
+        raise Fallito(f"the Start menu folder {voci} holds {trovate}")
+    for nome, argomenti in attese.items():
+        t = collegamento(os.path.join(dove, nome))
+        if argomenti is None:
+            continue
+        icona = t.get("icona", "")
+        if ntpath.normcase(icona) != ntpath.normcase(ntpath.join(cartella, "spartelle.exe")):
+            raise Fallito(f"{nome} carries the icon {icona!r}, not the program's")
+        if t.get("argomenti", "") != argomenti:
+            raise Fallito(f"{nome} starts the program with {t.get('argomenti')!r}")
+
+
+class Installazioni:
+    """The installer and the uninstaller with the program open."""
+
+    def __init__(self, sessione, wine, installatore, pacchetto, sorgenti, lavoro):
+        self.s, self.w, self.installatore, self.pacchetto = sessione, wine, installatore, pacchetto
+        self.p = Partita(sessione, wine, sorgenti, lavoro)
+        self.utente = os.environ.get("USER") or subprocess.run(["id", "-un"], capture_output=True,
+                                                                text=True).stdout.strip()
+        self.cartella = PROGRAMMA.rsplit("\\", 1)[0]
+
+    def esegui(self, *argomenti):
+        # Not wineserver -w: the program may be open on purpose.
+        return self.w.esegui(*argomenti)
+
+    def installa(self, *switch):
+        return self.esegui(self.installatore, "/S", *switch)
+
+    def disinstalla(self, cartella, *switch, aspettando=True):
+        """The uninstaller, silent. Run as a user runs it, it hands over to a
+        copy of itself and ends at once; «aspettando», it is run the way that
+        copy is (from elsewhere, with «_?=»), so its exit code is the one the
+        uninstall ends with."""
+        exe = ntpath.join(cartella, "Disinstalla.exe")
+        if not aspettando:
+            esito = self.esegui(exe, "/S", *switch)
+            # The copy it hands over to: waited for with the server, once the
+            # program it closes is gone.
+            self.w.aspetta_server()
+            return esito
+        copia = os.path.join(self.w.temporanea, "disinstalla-copia.exe")
+        if " " in copia:
+            raise Fallito(f"the work folder's path has a blank: {copia}")
+        shutil.copy(self.w.unix(exe), copia)
+        try:
+            # «_?=» takes the rest of the line, blanks and all, unquoted:
+            # through cmd, which hands its line over as it is.
+            return self.esegui("cmd", "/c", " ".join([copia, "/S", *switch, "_?=" + cartella]))
+        finally:
+            os.remove(copia)
+
+    def aperto(self, *argomenti, exe=PROGRAMMA):
+        """The program open on its title screen."""
+        p = self.s.avvia("spartelle", ["wine", exe, *argomenti], env=self.w.env)
+        self.p.titolo()
+        return p
+
+    def deve_finire(self, p, perche):
+        try:
+            p.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            raise Fallito(f"the program is still open after {perche}")
+
+    def rimasti(self, prima):
+        return sorted(v for v in fotografia_del_prefisso(self.w.prefisso) - prima
+                      if re.search(r"spartelle|disinstalla|~nsu", v, re.IGNORECASE))
+
+    def opzione_sbagliata(self):
+        """A mistyped option, as a zip user may add one: a box with the text
+        the terminal gets on Linux, and exit code 2."""
+        passo("a mistyped option: a message box, exit code 2")
+        p = self.s.avvia("sbagliata", ["wine", PROGRAMMA, "--ingradita"], env=self.w.env)
+        # The line Linux prints on the terminal, read back whole (the box
+        # wraps it, and OCR may take a bracket for a brace).
+        atteso = "le-spartelle: opzione sconosciuta «--ingradita» (le-spartelle --help elenca le opzioni)"
+
+        def letto(img):
+            t = testo(self.w.env, img, (112, 284, 800, 200), psm=6, fattore=2)
+            simile = difflib.SequenceMatcher(None, re.sub(r"\s+", "", t), re.sub(r"\s+", "", atteso)).ratio()
+            return simile > 0.9 and t
+        passo(f"the box reads {self.p.aspetta(letto, 'the box about the mistyped option')!r}")
+        self.p.foto("opzione_sbagliata")
+        subprocess.run(["xdotool", "key", "Return"], env=self.w.env, check=True)
+        try:
+            esito = p.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            raise Fallito("the program is still open after its box about a mistyped option was closed")
+        if esito != 2:
+            raise Fallito(f"a mistyped option ended with {esito}, not 2")
+
+    def tutto(self, versione):
+        risorse(os.path.join(self.pacchetto, "spartelle.exe"), versione)
+        prima = fotografia_del_prefisso(self.w.prefisso)
+        cartella_unix = self.w.unix(self.cartella)
+
+        passo("silent install, for all users (the administrator's default)")
+        if self.installa() != 0:
+            raise Fallito("the silent install did not end with 0")
+        come_il_pacchetto(self.pacchetto, cartella_unix)
+        voci_del_menu(self.w, VOCI_TUTTI, self.cartella)
+        dimensione = registro(self.w, "HKLM", "EstimatedSize")
+        if not dimensione or int(dimensione, 16) < 10000:
+            raise Fallito(f"the list of programs gives the size {dimensione!r}")
+        self.opzione_sbagliata()
+
+        passo("silent reinstall over the open program, one of its DLLs changed")
+        with open(os.path.join(cartella_unix, "Qt6Core.dll"), "ab") as f:
+            f.write(b"cambiato")
+        programma = self.aperto()
+        if self.installa() != 0:
+            raise Fallito("the silent reinstall over the open program did not end with 0")
+        self.deve_finire(programma, "a silent reinstall")
+        come_il_pacchetto(self.pacchetto, cartella_unix)
+
+        passo("a copy the installer cannot close: no file written, its own exit code")
+        altro = ntpath.join(self.cartella, "altro.exe")
+        shutil.copy(os.path.join(cartella_unix, "spartelle.exe"), self.w.unix(altro))
+        guida = os.path.join(cartella_unix, "guida-insegnanti.txt")
+        with open(guida, "ab") as f:
+            f.write(b"cambiato")
+        tenace = self.aperto(exe=altro)
+        esito = self.installa()
+        if esito != APERTO_NON_CHIUSO:
+            raise Fallito(f"the install beside a copy it cannot close ended with {esito}")
+        with open(guida, "rb") as f:
+            if not f.read().endswith(b"cambiato"):
+                raise Fallito("the install that could not close the program wrote files all the same")
+        esito = self.disinstalla(self.cartella)
+        if esito != APERTO_NON_CHIUSO:
+            raise Fallito(f"the uninstall beside a copy it cannot close ended with {esito}")
+        come_il_pacchetto(self.pacchetto, cartella_unix, salvo={"altro.exe", "guida-insegnanti.txt"})
+        self.s.ferma(tenace)
+        self.esegui("taskkill", "/F", "/IM", "altro.exe")
+        os.remove(self.w.unix(altro))
+
+        passo("silent uninstall of the open program")
+        programma = self.aperto()
+        self.disinstalla(self.cartella, aspettando=False)
+        self.deve_finire(programma, "a silent uninstall")
+        rimasti = self.rimasti(prima)
+        if rimasti or registro_nomina(self.w.prefisso):
+            raise Fallito(f"the uninstall of the open program left {rimasti + registro_nomina(self.w.prefisso)}")
+
+        passo("silent install for the current user alone")
+        if self.installa("/CurrentUser") != 0:
+            raise Fallito("the silent install for the current user did not end with 0")
+        utente = CARTELLA_UTENTE.format(utente=self.utente)
+        come_il_pacchetto(self.pacchetto, self.w.unix(utente))
+        voci_del_menu(self.w, VOCI_UTENTE.format(utente=self.utente), utente)
+        if os.path.exists(cartella_unix) or registro(self.w, "HKLM", "DisplayName"):
+            raise Fallito("the install for the current user wrote in the machine's folder or list")
+        disinstalla = registro(self.w, "HKCU", "QuietUninstallString") or ""
+        if "/CurrentUser" not in disinstalla or registro(self.w, "HKCU", "EstimatedSize") is None:
+            raise Fallito(f"the user's list of programs has no entry to uninstall with ({disinstalla!r})")
+        programma = self.aperto(exe=ntpath.join(utente, "spartelle.exe"))
+        esito = self.disinstalla(utente, "/CurrentUser")
+        self.deve_finire(programma, "the uninstall for the current user")
+        # Wine writes the registry's files when its server ends.
+        self.w.aspetta_server()
+        rimasti = self.rimasti(prima)
+        if esito != 0 or rimasti or registro_nomina(self.w.prefisso):
+            raise Fallito(f"the current user's uninstall ended with {esito}, leaving "
+                          f"{rimasti + registro_nomina(self.w.prefisso)}")
+        passo("every case checked against the package")
+
+
 def controlla_strumenti():
     mancano = [f"{p} ({pac})" for p, pac in STRUMENTI.items() if shutil.which(p) is None]
     if mancano:
@@ -584,6 +853,8 @@ def main():
     a.add_argument("--sorgenti", required=True)
     a.add_argument("--lavoro", required=True)
     a.add_argument("--suono", action="store_true")
+    a.add_argument("--installazioni", metavar="PACCHETTO",
+                   help="only the installer's cases, checked against the program folder PACCHETTO")
     opz = a.parse_args()
     controlla_strumenti()
     if not os.path.isfile(opz.installatore):
@@ -598,10 +869,15 @@ def main():
         wine = Wine(s, os.path.join(opz.lavoro, "prefisso"))
         passo("a fresh Wine prefix")
         wine.prepara()
-        prima = installa(wine, opz.installatore)
-        if opz.suono:
+        if opz.installazioni:
+            versione = re.search(r"project\(LeSpartelle VERSION ([0-9.]+)",
+                                 open(os.path.join(opz.sorgenti, "CMakeLists.txt")).read()).group(1)
+            Installazioni(s, wine, opz.installatore, opz.installazioni, opz.sorgenti, opz.lavoro).tutto(versione)
+        elif opz.suono:
+            prima = installa(wine, opz.installatore)
             suono(s, wine, opz.sorgenti, opz.lavoro)
         else:
+            prima = installa(wine, opz.installatore)
             partita(s, wine, opz.sorgenti, opz.lavoro)
             wine.aspetta_server(60)
             disinstalla(wine, prima)
