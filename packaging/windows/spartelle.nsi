@@ -57,6 +57,9 @@ AllowSkipFiles off
 Name "${NOME}"
 OutFile "${USCITA}"
 BrandingText "${NOME} ${VERSIONE}"
+; Italian's «Visualizza dettagli» is wider than the button NSIS draws, and
+; shows cut at both ends: a word that fits.
+DetailsButtonText "&Dettagli"
 !define MUI_ICON "${ICONA}"
 !define MUI_UNICON "${ICONA}"
 

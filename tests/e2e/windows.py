@@ -686,6 +686,20 @@ def voci_del_menu(wine, voci, cartella):
             raise Fallito(f"{nome} starts the program with {t.get('argomenti')!r}")
 
 
+# A file held open by another program, sharing nothing, for a minute: what
+# the uninstaller cannot remove now.
+TIENI_C = r"""
+#include <windows.h>
+int wmain(int argc, wchar_t **argv)
+{
+    if (argc < 2 || CreateFileW(argv[1], GENERIC_READ, 0, NULL, OPEN_EXISTING, 0, NULL) == INVALID_HANDLE_VALUE)
+        return 1;
+    Sleep(60000);
+    return 0;
+}
+"""
+
+
 class Installazioni:
     """The installer and the uninstaller with the program open."""
 
@@ -817,6 +831,37 @@ class Installazioni:
         rimasti = self.rimasti(prima)
         if rimasti or registro_nomina(self.w.prefisso):
             raise Fallito(f"the uninstall of the open program left {rimasti + registro_nomina(self.w.prefisso)}")
+
+        passo("a file held by another program: removed at the next start, and said so")
+        if self.installa() != 0:
+            raise Fallito("the silent install did not end with 0")
+        sorgente = os.path.join(self.w.temporanea, "tieni.c")
+        tieni = os.path.join(self.w.temporanea, "tieni.exe")
+        with open(sorgente, "w") as f:
+            f.write(TIENI_C)
+        subprocess.run(["x86_64-w64-mingw32-gcc-posix", "-municode", "-o", tieni, sorgente], check=True)
+        tenuto = ntpath.join(self.cartella, "guida-insegnanti.txt")
+        tiene = self.s.avvia("tieni", ["wine", tieni, tenuto], env=self.w.env)
+        # A moment to open it; that it held the file shows in what is left.
+        time.sleep(3)
+        if tiene.poll() is not None:
+            raise Fallito("the file could not be held open")
+        esito = self.disinstalla(self.cartella)
+        # Wine hands the exit code to Linux in its low eight bits.
+        if esito != DA_RIAVVIARE % 256:
+            raise Fallito(f"the uninstall with a file in use ended with {esito}, not {DA_RIAVVIARE}")
+        resta = sorted(os.listdir(cartella_unix)) if os.path.isdir(cartella_unix) else []
+        if resta != ["guida-insegnanti.txt"]:
+            raise Fallito(f"the uninstall with one file in use left {resta}")
+        if registro(self.w, "HKLM", "DisplayName") or os.path.exists(self.w.unix(VOCI_TUTTI)):
+            raise Fallito("the uninstall with a file in use left its entry or the Start menu's folder")
+        self.s.ferma(tiene)
+        self.w.aspetta_server()
+        passo("the computer starts again")
+        subprocess.run(["wineboot", "-r"], env=self.w.env, capture_output=True, timeout=300, check=True)
+        self.w.aspetta_server()
+        if os.path.exists(cartella_unix):
+            raise Fallito(f"after a restart the folder still holds {os.listdir(cartella_unix)}")
 
         passo("silent install for the current user alone")
         if self.installa("/CurrentUser") != 0:
