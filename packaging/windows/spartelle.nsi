@@ -78,6 +78,9 @@ DetailsButtonText "&Dettagli"
 !define MUI_INSTFILESPAGE_ABORTHEADER_SUBTEXT "${NOME} non è stato tolto del tutto."
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Italian"
+; The line above the progress bar once done, which NSIS shares between
+; installer and uninstaller: a word true of both.
+LangString ^Completed ${LANG_ITALIAN} "Completato"
 
 VIProductVersion "${VERSIONE}.0"
 VIAddVersionKey /LANG=${LANG_ITALIAN} "ProductName" "${NOME}"
