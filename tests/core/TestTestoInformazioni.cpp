@@ -74,7 +74,8 @@ void TestTestoInformazioni::guidaSuLinux()
     const QString atteso = QStringLiteral("mail: nessun indirizzo; guida: man le-spartelle o ");
     QVERIFY2(riga.startsWith(atteso), qPrintable(riga));
     const QString percorso = riga.mid(atteso.size());
-    QVERIFY2(percorso.startsWith(QLatin1Char('/')) && percorso.endsWith(QStringLiteral("/le-spartelle/guida-insegnanti.txt")),
+    QVERIFY2(percorso.startsWith(QLatin1Char('/'))
+                 && percorso.endsWith(QStringLiteral("/le-spartelle/guida-insegnanti.txt")),
              qPrintable(percorso));
 }
 
