@@ -16,6 +16,14 @@ const QStringList OpzioniQtConValore{
     "visual",   "qmljsdebugger"};
 const QStringList OpzioniQtSenzaValore{"reverse", "widgetcount", "sync", "nograb", "dograb", "qwindowalwaysontop"};
 
+// Where the guide is: Windows has no manual pages, the guide has its entry
+// in the Start menu.
+#ifdef Q_OS_WIN
+constexpr const char *PiuNotizie = "menu Start, Le spartelle, Guida per gli insegnanti\n";
+#else
+constexpr const char *PiuNotizie = "man le-spartelle\n";
+#endif
+
 // One line, whatever the argument quoted in it holds.
 QString Riga(QString testo)
 {
@@ -36,7 +44,8 @@ QString RigaComando::Aiuto()
                           "  -v, --version  mostra la versione ed esce\n"
                           "\n"
                           "Senza opzioni il programma ha la grandezza con cui è stato disegnato.\n"
-                          "Per saperne di più: man le-spartelle\n");
+                          "Per saperne di più: ")
+           + QLatin1String(PiuNotizie);
 }
 
 QString RigaComando::Versione() { return QStringLiteral("Le spartelle %1\n").arg(QLatin1String(SPARTELLE_VERSIONE)); }
