@@ -483,10 +483,11 @@ void TestFlussoEsercizio::informazioniParlate()
     // The box's lines as a screen reader says them: the rule of hyphens
     // between them is not read out, the words and single marks stay.
     const QString testo = TestoInformazioni(QStringLiteral("Maria Rossi"), QStringLiteral("https://scuola.example/"),
-                                            QStringLiteral("maria@scuola.example"));
+                                            QStringLiteral("maria@scuola.example"), QStringLiteral("man le-spartelle"));
     QCOMPARE(Dialoghi::TestoParlato(testo),
              QStringLiteral("Maria Rossi. https://scuola.example/. mail: maria@scuola.example"));
-    const QString vuoto = Dialoghi::TestoParlato(TestoInformazioni(QString(), QString(), QString()));
+    const QString vuoto = Dialoghi::TestoParlato(
+        TestoInformazioni(QString(), QString(), QString(), QStringLiteral("man le-spartelle")));
     QVERIFY2(!vuoto.contains(QStringLiteral("--")), qPrintable(vuoto));
     QCOMPARE(vuoto.count(QStringLiteral(". ")), 2);
     QCOMPARE(Dialoghi::TestoParlato(QStringLiteral("Vuoi tornare al menù?")), QStringLiteral("Vuoi tornare al menù?"));
