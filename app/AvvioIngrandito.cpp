@@ -1,5 +1,6 @@
 #include "app/AvvioIngrandito.h"
 
+#include "app/SchermoPiattaforma.h"
 #include "core/Ingrandimento.h"
 #include "core/Twips.h"
 
@@ -9,15 +10,18 @@
 
 #include <vector>
 
+namespace {
+// The exercise screens put their menu bar, of a fixed height, above the
+// designed area.
+QSize AreaDaRiempire() { return Twips::AreaDisegnata() + QSize(0, Ingrandimento::AltezzaBarraMenu); }
+}
+
 double AvvioIngrandito::FattoreSchermo()
 {
     const QScreen *schermo = QGuiApplication::primaryScreen();
     if (!schermo)
         return 1.0;
-    // The exercise screens put their menu bar, of a fixed height, above the
-    // designed area.
-    const QSize area = Twips::AreaDisegnata() + QSize(0, Ingrandimento::AltezzaBarraMenu);
-    return Ingrandimento::Fattore(schermo->availableGeometry().size(), area);
+    return Ingrandimento::Fattore(schermo->availableGeometry().size(), AreaDaRiempire());
 }
 
 void AvvioIngrandito::Prepara(int argc, char **argv)
@@ -26,7 +30,10 @@ void AvvioIngrandito::Prepara(int argc, char **argv)
     // plain start uses; one left in the environment would only distort it.
     qunsetenv("QT_SCALE_FACTOR");
     double fattore = 1.0;
-    {
+    if (const auto area = SchermoPiattaforma::AreaDisponibile(argc, argv)) {
+        fattore = Ingrandimento::Fattore(*area, AreaDaRiempire());
+    } else {
+        // Only Qt can say what it will show: a short-lived application asks it.
         int argcSonda = argc;
         std::vector<char *> argvSonda(argv, argv + argc);
         argvSonda.push_back(nullptr);

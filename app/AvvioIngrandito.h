@@ -5,8 +5,9 @@
 // centred on it (Centratura). Qt's own scaling does the work (every control,
 // font, line, picture and message box grows together, while the layout in
 // logical pixels stays the designed one); its factor must be chosen before
-// the application object exists, so a short-lived probe application first
-// measures the screen.
+// the application object exists, so the platform is asked for the screen
+// directly (SchermoPiattaforma), or, where only Qt can tell, a short-lived
+// probe application first measures it.
 class AvvioIngrandito
 {
 public:

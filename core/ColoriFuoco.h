@@ -34,4 +34,7 @@ public:
 
     QColor esterno;
     QColor interno;
+
+private:
+    static ColoriFuoco Calcola(const QColor &sfondo, const QColor &controllo);
 };

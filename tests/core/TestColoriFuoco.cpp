@@ -16,6 +16,7 @@ private slots:
     void sfondiDegliEsercizi();
     void ogniCoppia();
     void dueAnelliSoloSeServe();
+    void ricordateSenzaConfonderle();
 };
 
 namespace {
@@ -112,6 +113,27 @@ void TestColoriFuoco::dueAnelliSoloSeServe()
     QVERIFY(!c.UnSoloColore());
     QCOMPARE(c.esterno, QColor(Qt::black));
     QVERIFY(ColoriFuoco::Luminanza(c.interno) > 0.5);
+}
+
+void TestColoriFuoco::ricordateSenzaConfonderle()
+{
+    // The answers kept between paints belong to their own pair: pairs that
+    // share a ground or a control, asked for in turns longer than what is
+    // kept and then in the opposite order, get what they got at first.
+    const QList<QPair<QColor, QColor>> coppie{
+        {QColor(0xef, 0xef, 0xef), Palette16(5)}, {QColor(0xef, 0xef, 0xef), Palette16(14)},
+        {PaletteSfondi(8), QColor(0xef, 0xef, 0xef)}, {PaletteSfondi(8), Qt::white},
+        {Qt::black, Qt::white}, {Qt::white, Qt::black},
+        {PaletteSfondi(3), Palette16(5)}, {Palette16(5), PaletteSfondi(3)}};
+    QList<ColoriFuoco> prime;
+    for (const auto &c : coppie)
+        prime << ColoriFuoco::Per(c.first, c.second);
+    for (int giro = 0; giro < 3; ++giro)
+        for (int i = int(coppie.size()) - 1; i >= 0; --i) {
+            const ColoriFuoco di_nuovo = ColoriFuoco::Per(coppie[i].first, coppie[i].second);
+            QCOMPARE(di_nuovo.esterno, prime[i].esterno);
+            QCOMPARE(di_nuovo.interno, prime[i].interno);
+        }
 }
 
 QTEST_APPLESS_MAIN(TestColoriFuoco)
