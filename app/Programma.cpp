@@ -4,6 +4,7 @@
 #include "app/Esercizi.h"
 #include "app/Navigatore.h"
 #include "app/RiscaldaSchermi.h"
+#include "core/AccessibilitaSempre.h"
 #include "core/GeneratoreCasuale.h"
 #include "core/Punteggio.h"
 #include "core/RiproduttoreDifferito.h"
