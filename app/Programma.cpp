@@ -10,6 +10,7 @@
 #include "core/RiproduttoreDifferito.h"
 #include "core/Suoni.h"
 #include "frame/AttivazioneTardiva.h"
+#include "frame/CacheDisegni.h"
 #include "frame/Caratteri.h"
 #include "frame/DialoghiQt.h"
 #include "frame/GuardiaTasti.h"
@@ -89,6 +90,7 @@ void Programma::PreparaApplicazione()
     // font instead of the desktop's, which also drops the desktop's fonts
     // for particular kinds of control.
     QApplication::setFont(Caratteri::Comune());
+    CacheDisegni::Limita();
 
     auto *traduttore = new QTranslator(qApp);
     if (traduttore->load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -6,7 +6,11 @@
 # median time from start to the first mapped window and to its first paint,
 # and the median peak resident memory (VmHWM right after the map, and 1 s
 # after the first paint, once any work queued behind it is done), then the
-# ratios of the program to the minimal window.
+# ratios of the program to the minimal window. The fitted start
+# (spartelle --ingrandita) is measured in the same turns, and its ratios to
+# the minimal window printed too. SCHERMO sets the display's size (default
+# 1024x768; 1920x1080 is a classroom screen, where the fitted start
+# enlarges twice).
 # One run of each comes first and is not counted, so that both find their
 # libraries in the page cache. The order alternates from run to run.
 # Both run on a desktop with a session bus and the accessibility bus, as a
@@ -34,7 +38,7 @@ misura="$build/tools/avvio/misura_avvio"
 # A display number nobody uses.
 n=170
 while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb ":$n" -screen 0 "${SCHERMO:-1024x768}x24" -nolisten tcp >/dev/null 2>&1 &
 pid_xvfb=$!
 trap 'kill "$pid_xvfb" 2>/dev/null || true; wait "$pid_xvfb" 2>/dev/null || true' EXIT
 for _ in $(seq 100); do
@@ -89,21 +93,26 @@ confronta="${CONFRONTA:-}"
 
 # A run that fails (a program that never maps on a machine too busy, say)
 # is said at the end and left out of the medians.
-misura_una() { # $1 = name, $2 = executable
-  "$misura" -a "$attesa_ms" "$2" >>"$tmp/$1" 2>>"$tmp/errori" || echo "a run of $2 failed" >>"$tmp/errori"
+misura_una() { # $1 = name, $2 = executable, then its arguments
+  local nome="$1"
+  shift
+  "$misura" -a "$attesa_ms" "$@" >>"$tmp/$nome" 2>>"$tmp/errori" || echo "a run of $* failed" >>"$tmp/errori"
 }
 
 # Warm-up, not counted.
 for p in "$minima" "$programma" ${confronta:+"$confronta"}; do
   "$misura" -a 0 "$p" >/dev/null 2>>"$tmp/errori" || echo "the warm-up run of $p failed" >>"$tmp/errori"
 done
+"$misura" -a 0 "$programma" --ingrandita >/dev/null 2>>"$tmp/errori" || echo "the warm-up run of the fitted start failed" >>"$tmp/errori"
 
 for g in $(seq "$giri"); do
   if [ $((g % 2)) -eq 1 ]; then
     misura_una minima "$minima"; misura_una programma "$programma"
+    misura_una ingrandita "$programma" --ingrandita
     [ -z "$confronta" ] || misura_una confronto "$confronta"
   else
     [ -z "$confronta" ] || misura_una confronto "$confronta"
+    misura_una ingrandita "$programma" --ingrandita
     misura_una programma "$programma"; misura_una minima "$minima"
   fi
 done
@@ -124,8 +133,9 @@ estremo() { # $1 file, $2 column, $3 = min|max
 
 printf '%s runs each, display :%s, %s core(s), load %s, %s, %s\n' "$giri" "$n" "$(nproc)" "$(cut -d' ' -f1-3 /proc/loadavg)" "$audio" "$bus"
 printf '%-16s %9s %9s %9s %11s %13s %13s\n' "" "map min" "map med" "map max" "paint med" "VmHWM@map" "VmHWM@end"
-for nome in minima programma ${confronta:+confronto}; do
-  case $nome in minima) etichetta=finestra_minima ;; programma) etichetta=spartelle ;; *) etichetta=confronto ;; esac
+for nome in minima programma ingrandita ${confronta:+confronto}; do
+  case $nome in minima) etichetta=finestra_minima ;; programma) etichetta=spartelle ;; ingrandita) etichetta="--ingrandita" ;;
+    *) etichetta=confronto ;; esac
   printf '%-16s %9.2f %9.2f %9.2f %11.2f %10.0f kB %10.0f kB\n' "$etichetta" \
     "$(estremo "$tmp/$nome" 1 min)" "$(mediana "$tmp/$nome" 1)" "$(estremo "$tmp/$nome" 1 max)" \
     "$(mediana "$tmp/$nome" 2)" "$(mediana "$tmp/$nome" 3)" "$(mediana "$tmp/$nome" 4)"
@@ -137,6 +147,11 @@ awk -v tp="$(mediana "$tmp/programma" 1)" -v tm="$(mediana "$tmp/minima" 1)" \
   printf "ratio time to map     %.2f  (goal <= 1.30)\n", tp / tm
   printf "ratio time to paint   %.2f\n", pp / pm
   printf "ratio peak memory     %.2f  (goal <= 1.30)\n", mp / mm
+}'
+awk -v tp="$(mediana "$tmp/ingrandita" 1)" -v tm="$(mediana "$tmp/minima" 1)" \
+    -v pp="$(mediana "$tmp/ingrandita" 2)" -v pm="$(mediana "$tmp/minima" 2)" \
+    -v mp="$(mediana "$tmp/ingrandita" 4)" -v mm="$(mediana "$tmp/minima" 4)" 'BEGIN {
+  printf "fitted start: ratio time to map %.2f (goal <= 1.10), to paint %.2f (goal <= 1.20), peak memory %.2f\n", tp / tm, pp / pm, mp / mm
 }'
 if [ -n "$confronta" ]; then
   awk -v tp="$(mediana "$tmp/programma" 1)" -v tc="$(mediana "$tmp/confronto" 1)" \

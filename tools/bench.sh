@@ -6,6 +6,8 @@
 # (default 9: each figure is the median of that many runs) and prints one line
 # per figure. A private PulseAudio server with a null sink is started when
 # the machine has one, so that the real player meets a real audio server.
+# BenchSchermi also gives the peak memory of a long use (80 screens, 2,000
+# answers) as a ratio to a one-label window's over as many windows.
 # Extra Qt Test options can be passed in BENCH_OPZIONI (e.g. "-callgrind").
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -71,5 +73,16 @@ for b in "${scelti[@]}"; do
     done
     sort -g "$tmp/riscalda.txt" | awk '{v[NR] = $1} END {
       printf "  %-62s %12s msecs\n", "RiscaldaSchermi, all five screens (in the program: idle time)", v[int((NR + 1) / 2)] }'
+    # The long use (80 screens, 2,000 answers) and its limit, a window of
+    # one label as many times made and drawn, each in a process of its own:
+    # the peak resident memory of each and their ratio.
+    for f in usoLungo usoLungoLimite; do
+      "$build/tools/bench/$b" "$f" >"$tmp/$f.txt" 2>&1
+      sed -nE 's/.*VmHWM ([0-9]+) kB.*/\1/p' "$tmp/$f.txt" | tail -1 >"$tmp/$f.kb"
+    done
+    awk -v p="$(cat "$tmp/usoLungo.kb")" -v l="$(cat "$tmp/usoLungoLimite.kb")" 'BEGIN {
+      printf "  %-62s %12s kB\n", "usoLungo, 80 screens and 2,000 answers: peak memory", p
+      printf "  %-62s %12s kB\n", "usoLungoLimite, one label as many times: peak memory", l
+      printf "  %-62s %12.2f (goal <= 1.30)\n", "long use, ratio of peak memory to the limit", p / l }'
   fi
 done

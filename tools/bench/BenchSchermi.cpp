@@ -8,12 +8,15 @@
 #include "Banco.h"
 
 #include "app/RiscaldaSchermi.h"
+#include "frame/CacheDisegni.h"
 #include "frame/CasellaRisposta.h"
 #include "frame/FormEsercizio.h"
 #include "frame/Pulsante.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QSet>
 #include <QTest>
 
@@ -79,6 +82,25 @@ void Scrivi(CasellaRisposta *casella, double numero)
 // The left button pressed and released on a cell of the figure.
 void Clic(QWidget *cella) { QTest::mouseClick(cella, Qt::LeftButton); }
 
+// A "Name:   123 kB" field of this process's /proc status, or -1.
+long CampoKb(const char *nome)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray chiave = QByteArray(nome) + ':';
+    for (const QByteArray &riga : f.readAll().split('\n'))
+        if (riga.startsWith(chiave))
+            return riga.mid(chiave.size()).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+// The long use a school hour gives: 80 screens entered one after the other
+// (the five exercises in turn), 2,000 answers among them (one in five
+// wrong), each screen drawn again after every answer.
+constexpr int SchermiUsoLungo = 80;
+constexpr int RisposteUsoLungo = 2000;
+
 std::vector<Schermo> Schermi()
 {
     std::vector<Schermo> s;
@@ -143,6 +165,8 @@ private slots:
     void rispostaEsattaERidisegno_data() { Righe(); }
     void rispostaEsattaERidisegno();
     void clicCella();
+    void usoLungo();
+    void usoLungoLimite();
 
 private:
     void Righe();
@@ -312,6 +336,60 @@ void BenchSchermi::clicCella()
     QWidget *cella = form4->Label4[size_t(FigureForm4::Celle(form4->Domanda().Denominatore).front())];
     QBENCHMARK { Clic(cella); }
     QVERIFY(form4->Domanda().Colorati() <= 1);
+}
+
+// Peak memory after a long use (SchermiUsoLungo screens, RisposteUsoLungo
+// answers), to be set against usoLungoLimite's in a process of its own each
+// (tools/bench.sh runs both): it stays flat only if nothing piles up per
+// screen or per background.
+void BenchSchermi::usoLungo()
+{
+    if (!m_caldi.isEmpty())
+        QSKIP("run alone, in a process of its own");
+    m_caldi << "usoLungo";
+    // The limit the program sets as it starts.
+    CacheDisegni::Limita();
+    const int perSchermo = RisposteUsoLungo / SchermiUsoLungo;
+    int risposte = 0;
+    for (int n = 0; n < SchermiUsoLungo; ++n) {
+        const Schermo &s = m_schermi.at(size_t(n) % m_schermi.size());
+        auto f = Entrato(s);
+        f->render(&m_tela);
+        for (int r = 0; r < perSchermo; ++r, ++risposte) {
+            if (r % 5 == 4)
+                s.errata(f.get());
+            else
+                s.esatta(f.get());
+            QCoreApplication::processEvents();
+            f->render(&m_tela);
+        }
+        if (n == 0)
+            qInfo("usoLungo after the first screen: VmRSS %ld kB", CampoKb("VmRSS"));
+    }
+    qInfo("usoLungo %d screens, %d answers: VmHWM %ld kB, VmRSS %ld kB", SchermiUsoLungo, risposte,
+          CampoKb("VmHWM"), CampoKb("VmRSS"));
+}
+
+// The limit for usoLungo: a window of one label, as many times made, drawn
+// and changed, in the same program with the same libraries.
+void BenchSchermi::usoLungoLimite()
+{
+    if (!m_caldi.isEmpty())
+        QSKIP("run alone, in a process of its own");
+    m_caldi << "usoLungoLimite";
+    const int perSchermo = RisposteUsoLungo / SchermiUsoLungo;
+    for (int n = 0; n < SchermiUsoLungo; ++n) {
+        QLabel etichetta(QStringLiteral("Le spartelle"));
+        etichetta.resize(m_tela.size());
+        etichetta.render(&m_tela);
+        for (int r = 0; r < perSchermo; ++r) {
+            etichetta.setText(QString::number(r));
+            QCoreApplication::processEvents();
+            etichetta.render(&m_tela);
+        }
+    }
+    qInfo("usoLungoLimite %d windows: VmHWM %ld kB, VmRSS %ld kB", SchermiUsoLungo, CampoKb("VmHWM"),
+          CampoKb("VmRSS"));
 }
 
 QTEST_MAIN(BenchSchermi)
