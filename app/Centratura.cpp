@@ -4,6 +4,7 @@
 #include "core/Twips.h"
 
 #include <QMainWindow>
+#include <QPoint>
 #include <QVariant>
 #include <QWidget>
 
@@ -16,18 +17,22 @@ void Centratura::Abilita(bool si) { abilitata = si; }
 
 void Centratura::Centra(QWidget *schermo, int larghezza, int altezza)
 {
-    if (!abilitata || !schermo || schermo->property(kCentrata).toBool())
+    if (!abilitata || !schermo)
         return;
-    schermo->setProperty(kCentrata, true);
+    // Where the area was put before, when the screen was shown at another
+    // size: the controls move by the difference.
+    const QPoint prima = schermo->property(kCentrata).toPoint();
     // The controls of an exercise screen lie on its central widget, below
     // the menu bar; those of the title and the menu on the window itself.
     auto *finestra = qobject_cast<QMainWindow *>(schermo);
     QWidget *tela = finestra && finestra->centralWidget() ? finestra->centralWidget() : schermo;
     const int barra = finestra && finestra->menuWidget() ? Ingrandimento::AltezzaBarraMenu : 0;
     const QPoint origine = Ingrandimento::Origine(QSize(larghezza, altezza - barra), Twips::AreaDisegnata());
-    if (origine.isNull())
+    schermo->setProperty(kCentrata, origine);
+    const QPoint spostamento = origine - prima;
+    if (spostamento.isNull())
         return;
     for (QWidget *w : tela->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         if (!w->isWindow())
-            w->move(w->pos() + origine);
+            w->move(w->pos() + spostamento);
 }

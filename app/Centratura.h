@@ -16,7 +16,8 @@ public:
 
     // Moves the controls of a screen about to be shown on a screen whose
     // available area is "larghezza" x "altezza" logical pixels, so that its
-    // designed area stands centred there. Done once per screen; nothing when
-    // not enabled.
+    // designed area stands centred there; again, for the same screen, when
+    // the screen's area has changed size (the controls move from where the
+    // last call put them). Nothing when not enabled.
     static void Centra(QWidget *schermo, int larghezza, int altezza);
 };

@@ -73,13 +73,24 @@ void Navigatore::Passa(QWidget *nuovo, QWidget *daChiudere)
         daChiudere->close();
 }
 
-void Navigatore::MostraATuttoSchermo(QWidget *schermo)
+void Navigatore::Riadatta()
+{
+    if (m_aperto)
+        Adatta(m_aperto);
+}
+
+void Navigatore::Adatta(QWidget *schermo)
 {
     QScreen *s = schermo->screen() ? schermo->screen() : QGuiApplication::primaryScreen();
     if (s) {
         schermo->setGeometry(Ingrandimento::Coprente(s->availableGeometry(), s->devicePixelRatio()));
         Centratura::Centra(schermo, s->availableGeometry().width(), s->availableGeometry().height());
     }
+}
+
+void Navigatore::MostraATuttoSchermo(QWidget *schermo)
+{
+    Adatta(schermo);
     schermo->showMaximized();
     schermo->activateWindow();
 }

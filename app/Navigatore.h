@@ -32,6 +32,10 @@ public:
     // "Vuoi uscire dal programma?": on Yes the program ends at once.
     void ChiediUscita();
 
+    // Fits the open screen again to its screen's available area, which has
+    // changed size.
+    void Riadatta();
+
     // The screen that is open now.
     QWidget *SchermoAperto() const { return m_aperto; }
 
@@ -41,6 +45,9 @@ public:
 
 private:
     void Passa(QWidget *nuovo, QWidget *daChiudere);
+    // The geometry of a screen over the whole available area, its designed
+    // area centred in it.
+    static void Adatta(QWidget *schermo);
 
     Ambiente &m_ambiente;
     Termina m_termina;

@@ -4,6 +4,7 @@
 #include "app/Esercizi.h"
 #include "app/Navigatore.h"
 #include "app/RiscaldaSchermi.h"
+#include "app/SeguiSchermo.h"
 #include "core/AccessibilitaSempre.h"
 #include "core/GeneratoreCasuale.h"
 #include "core/Punteggio.h"
@@ -45,6 +46,7 @@ struct Programma::Parti
     Ambiente ambiente;
     Navigatore navigatore;
     RiscaldaSchermi riscalda;
+    std::unique_ptr<SeguiSchermo> segui;
 };
 
 Programma::Programma(const QString &cartellaContenuti, GeneratoreCasuale::Orologio orologio)
@@ -63,6 +65,11 @@ void Programma::Avvia()
     // of the two and not their sum. (A sound asked for sooner loads them
     // itself.)
     new AllaPrimaPittura(titolo, [this] { m->riscalda.Avvia([this] { m->riproduttore.Prepara(); }); });
+}
+
+void Programma::SeguiLoSchermo()
+{
+    m->segui = std::make_unique<SeguiSchermo>([this] { m->navigatore.Riadatta(); });
 }
 
 void Programma::PreparaAmbiente()

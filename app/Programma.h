@@ -23,6 +23,10 @@ public:
     // the exercise screens ready for their first entry.
     void Avvia();
 
+    // In the fitted start: when the screen changes size, the factor is found
+    // again and the open screen, and every later one, fits the new size.
+    void SeguiLoSchermo();
+
     // Before the application exists: Qt's accessibility on from the start,
     // so that a screen reader finds the program whether it was started
     // before the program or after it.

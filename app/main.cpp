@@ -52,5 +52,7 @@ int main(int argc, char *argv[])
     // The content folders stand beside the program.
     Programma programma(QCoreApplication::applicationDirPath());
     programma.Avvia();
+    if (riga.Ingrandita())
+        programma.SeguiLoSchermo();
     return app.exec();
 }
