@@ -13,6 +13,8 @@ pacchetti=(
   libxkbcommon-dev        # looked for by Qt's CMake files; without it configuring says "Could NOT find XKB"
   qt6-translations-l10n fonts-liberation
   libcanberra-dev libcanberra-pulse
+  libxcb1-dev libxcb-randr0-dev  # the fitted start asks the X server for the screen before Qt starts
+  qt6-base-private-dev    # and sets Qt's scale for a screen that changes size
   dpkg-dev file           # cpack's .deb and the libraries it depends on
 )
 
@@ -21,6 +23,7 @@ pacchetti=(
 # licence checks, clang.
 pacchetti_test=(
   xvfb xauth x11-utils xdotool imagemagick openbox
+  xserver-xephyr x11-xserver-utils  # a screen resized with RandR (xrandr) under the fitted start
   orca speech-dispatcher  # the screen reader, and the speech server it writes to a file through
   dbus at-spi2-core python3 python3-pyatspi python3-numpy
   pulseaudio pulseaudio-utils libpulse-dev
