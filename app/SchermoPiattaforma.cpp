@@ -22,9 +22,9 @@ namespace {
 // the platform's plain answer: then only Qt can say what it will show.
 bool QtNeScegliePerConto(int argc, const char *const *argv)
 {
-    for (const char *variabile : {"QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING", "QT_USE_PHYSICAL_DPI",
-                                  "QT_FONT_DPI", "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_QPA_PLATFORMTHEME_DPI",
-                                  "QT_XCB_NO_XRANDR", "QT_QPA_GENERIC_PLUGINS"})
+    for (const char *variabile :
+         {"QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING", "QT_USE_PHYSICAL_DPI", "QT_FONT_DPI",
+          "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_QPA_PLATFORMTHEME_DPI", "QT_XCB_NO_XRANDR", "QT_QPA_GENERIC_PLUGINS"})
         if (qEnvironmentVariableIsSet(variabile))
             return true;
     for (int i = 1; i < argc; ++i)
@@ -47,13 +47,11 @@ bool PluginX11()
     return qgetenv("XDG_SESSION_TYPE") != "wayland" && !qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
 }
 
-template <typename T>
-struct Libera
+template <typename T> struct Libera
 {
     void operator()(T *p) const { std::free(p); }
 };
-template <typename T>
-using Risposta = std::unique_ptr<T, Libera<T>>;
+template <typename T> using Risposta = std::unique_ptr<T, Libera<T>>;
 
 xcb_atom_t Atomo(xcb_connection_t *c, const char *nome)
 {

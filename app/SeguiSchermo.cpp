@@ -58,9 +58,10 @@ void SeguiSchermo::Aggiorna()
     // The new area in the platform's logical pixels, as the start measured
     // it, from the device pixels that do not depend on Qt's scale.
     const QSize nativa = s->handle()->availableGeometry().size();
-    const QSize area(int(std::lround(nativa.width() / m_piattaforma)), int(std::lround(nativa.height() / m_piattaforma)));
-    const double fattore = Ingrandimento::Fattore(
-        area, Twips::AreaDisegnata() + QSize(0, Ingrandimento::AltezzaBarraMenu));
+    const QSize area(int(std::lround(nativa.width() / m_piattaforma)),
+                     int(std::lround(nativa.height() / m_piattaforma)));
+    const double fattore = Ingrandimento::Fattore(area,
+                                                  Twips::AreaDisegnata() + QSize(0, Ingrandimento::AltezzaBarraMenu));
     // Setting the screen's factor itself reports a change of geometry: the
     // same factor again is no change.
     if (std::abs(fattore - m_ultimo) < 1e-9)

@@ -120,11 +120,14 @@ void TestColoriFuoco::ricordateSenzaConfonderle()
     // The answers kept between paints belong to their own pair: pairs that
     // share a ground or a control, asked for in turns longer than what is
     // kept and then in the opposite order, get what they got at first.
-    const QList<QPair<QColor, QColor>> coppie{
-        {QColor(0xef, 0xef, 0xef), Palette16(5)}, {QColor(0xef, 0xef, 0xef), Palette16(14)},
-        {PaletteSfondi(8), QColor(0xef, 0xef, 0xef)}, {PaletteSfondi(8), Qt::white},
-        {Qt::black, Qt::white}, {Qt::white, Qt::black},
-        {PaletteSfondi(3), Palette16(5)}, {Palette16(5), PaletteSfondi(3)}};
+    const QList<QPair<QColor, QColor>> coppie{{QColor(0xef, 0xef, 0xef), Palette16(5)},
+                                              {QColor(0xef, 0xef, 0xef), Palette16(14)},
+                                              {PaletteSfondi(8), QColor(0xef, 0xef, 0xef)},
+                                              {PaletteSfondi(8), Qt::white},
+                                              {Qt::black, Qt::white},
+                                              {Qt::white, Qt::black},
+                                              {PaletteSfondi(3), Palette16(5)},
+                                              {Palette16(5), PaletteSfondi(3)}};
     QList<ColoriFuoco> prime;
     for (const auto &c : coppie)
         prime << ColoriFuoco::Per(c.first, c.second);

@@ -366,8 +366,8 @@ void BenchSchermi::usoLungo()
         if (n == 0)
             qInfo("usoLungo after the first screen: VmRSS %ld kB", CampoKb("VmRSS"));
     }
-    qInfo("usoLungo %d screens, %d answers: VmHWM %ld kB, VmRSS %ld kB", SchermiUsoLungo, risposte,
-          CampoKb("VmHWM"), CampoKb("VmRSS"));
+    qInfo("usoLungo %d screens, %d answers: VmHWM %ld kB, VmRSS %ld kB", SchermiUsoLungo, risposte, CampoKb("VmHWM"),
+          CampoKb("VmRSS"));
 }
 
 // The limit for usoLungo: a window of one label, as many times made, drawn
@@ -388,8 +388,7 @@ void BenchSchermi::usoLungoLimite()
             etichetta.render(&m_tela);
         }
     }
-    qInfo("usoLungoLimite %d windows: VmHWM %ld kB, VmRSS %ld kB", SchermiUsoLungo, CampoKb("VmHWM"),
-          CampoKb("VmRSS"));
+    qInfo("usoLungoLimite %d windows: VmHWM %ld kB, VmRSS %ld kB", SchermiUsoLungo, CampoKb("VmHWM"), CampoKb("VmRSS"));
 }
 
 QTEST_MAIN(BenchSchermi)
