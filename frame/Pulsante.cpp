@@ -3,6 +3,8 @@
 #include "frame/AnelloFuoco.h"
 #include "frame/IconaNitida.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -68,8 +70,43 @@ void Pulsante::paintEvent(QPaintEvent *)
     // A thick frame along the button's edge shows clearly which one Enter
     // or the space bar would press, whatever background the screen has
     // taken; the style's own hint is too faint on most themes.
-    if (hasFocus())
+    m_anelloDipinto = ConAnello();
+    if (m_anelloDipinto)
         AnelloFuoco::Disegna(p, rect(), AnelloFuoco::SfondoSotto(this), palette().color(QPalette::Button));
+}
+
+bool Pulsante::ConAnello() const
+{
+    if (hasFocus())
+        return true;
+    // Before any window of the program has been active: the one about to be.
+    return m_maiAttiva && !QApplication::activeWindow() && window()->focusWidget() == this;
+}
+
+void Pulsante::focusInEvent(QFocusEvent *event)
+{
+    // The window's activation gives the focus to the button already drawn
+    // with its frame: nothing changes on screen. (The button is never an
+    // auto-default one, so the push button's own handling does nothing else
+    // than ask for that paint.)
+    if (m_anelloDipinto && event->reason() == Qt::ActiveWindowFocusReason) {
+        event->accept();
+        return;
+    }
+    QPushButton::focusInEvent(event);
+}
+
+bool Pulsante::event(QEvent *event)
+{
+    // The window passes its activation on to each of its controls.
+    // The focus comes just after, to the window's focus control: should it
+    // have moved since the paint, the frame goes.
+    if (event->type() == QEvent::WindowActivate && m_maiAttiva) {
+        m_maiAttiva = false;
+        if (m_anelloDipinto != (window()->focusWidget() == this))
+            update();
+    }
+    return QPushButton::event(event);
 }
 
 void Pulsante::keyPressEvent(QKeyEvent *event)

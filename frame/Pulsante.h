@@ -23,4 +23,17 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    // Whether the focus frame goes on the button: it has the focus, or it
+    // will have it as its window, not yet ever active, becomes the active
+    // one. The program's first window is painted before the X server makes
+    // it active; with the frame in that first paint, the activation has
+    // nothing to paint again.
+    bool ConAnello() const;
+
+    bool m_maiAttiva = true;
+    bool m_anelloDipinto = false;
 };
