@@ -2,6 +2,7 @@
 
 #include "core/Ingrandimento.h"
 #include "core/Twips.h"
+#include "frame/CacheDisegni.h"
 
 #include <QGuiApplication>
 
@@ -68,6 +69,8 @@ void SeguiSchermo::Aggiorna()
         return;
     m_ultimo = fattore;
     QHighDpiScaling::setScreenFactor(s, fattore * m_piattaforma / m_globale);
+    // The controls' drawings grow with the scale, and the room kept for them.
+    CacheDisegni::Limita();
     if (m_riadatta)
         m_riadatta();
 #endif

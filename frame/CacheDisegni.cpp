@@ -12,6 +12,6 @@ void CacheDisegni::Limita()
     const QScreen *schermo = QGuiApplication::primaryScreen();
     const double rapporto = schermo ? std::max(1.0, schermo->devicePixelRatio()) : 1.0;
     const double limite = std::ceil(LimiteKb * rapporto * rapporto);
-    // Never above what Qt would keep by itself.
-    QPixmapCache::setCacheLimit(int(std::min(limite, double(QPixmapCache::cacheLimit()))));
+    // Never above what Qt keeps by itself.
+    QPixmapCache::setCacheLimit(int(std::min(limite, double(LimiteQtKb))));
 }

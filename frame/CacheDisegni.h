@@ -13,8 +13,11 @@ public:
     // what one screen's controls take in all their states, so that a screen
     // never draws a control twice from scratch.
     static constexpr int LimiteKb = 2048;
+    // Qt's own limit.
+    static constexpr int LimiteQtKb = 10240;
 
     // Sets the limit for the primary screen's scale (drawings grow with its
-    // square). To be called once the application object exists.
+    // square). To be called once the application object exists, and again
+    // when the scale changes.
     static void Limita();
 };
