@@ -72,13 +72,14 @@ if controlla(os.path.isfile(meta), f"no {meta}"):
     controlla(c.findtext("launchable") == ident + ".desktop", "the metainfo launches another desktop entry")
     controlla(c.findtext("name") == "Le spartelle", "the metainfo's name")
     controlla(c.find("content_rating[@type='oars-1.1']") is not None, "no OARS content rating")
-    controlla(bool((c.findtext("developer_name") or "").strip()), "the metainfo names no developer")
-    # Screenshots are web addresses under the build's web page, so there are
-    # some exactly when the build named one.
+    controlla(bool((c.findtext("developer/name") or "").strip()), "the metainfo names no developer")
+    # AppStream wants a home page in every description; screenshots are web
+    # addresses under it, and the project's own page has none.
     immagini = [i.text for i in c.iter("image")]
-    pagina = c.findtext("url[@type='homepage']")
-    controlla(bool(immagini) == bool(pagina) and all(i.startswith(("http://", "https://")) for i in immagini),
-              f"screenshots {immagini} with the homepage {pagina}")
+    pagina = c.findtext("url[@type='homepage']") or ""
+    controlla(pagina.startswith("https://"), f"the metainfo's homepage is {pagina!r}")
+    controlla(all(i.startswith(pagina + "/") for i in immagini),
+              f"screenshots {immagini} not under the homepage {pagina}")
 
 figura = pixel(os.path.join(sorgenti, "risorse", "figura.xpm"))
 controlla(figura.shape == (32, 32, 4), f"the figure is {figura.shape[:2]}")
