@@ -15,6 +15,34 @@ class Fallito(AssertionError):
     pass
 
 
+# The roles the tests ask for, named by what they are. The tree gives each
+# role as a number of AT-SPI's and a name for it, and the name is the
+# toolkit's wording: at-spi2-core 2.46 (Debian 12) calls a QPushButton
+# «push button», 2.56 (Debian 13, Qt 6.8) «button». A button is a button
+# whichever name it is given, so the number decides.
+RUOLI = {
+    pyatspi.ROLE_PUSH_BUTTON: "push button",
+    pyatspi.ROLE_LABEL: "label",
+    pyatspi.ROLE_TEXT: "text",
+    pyatspi.ROLE_CHECK_BOX: "check box",
+    pyatspi.ROLE_MENU_BAR: "menu bar",
+    pyatspi.ROLE_MENU_ITEM: "menu item",
+    pyatspi.ROLE_MENU: "menu",
+    pyatspi.ROLE_FILLER: "filler",
+    pyatspi.ROLE_IMAGE: "image",
+    pyatspi.ROLE_FRAME: "frame",
+    pyatspi.ROLE_DIALOG: "dialog",
+    pyatspi.ROLE_ALERT: "alert",
+    pyatspi.ROLE_APPLICATION: "application",
+}
+
+
+def ruolo(acc):
+    """The role of acc in the tests' words, whatever the toolkit calls it."""
+    r = acc.getRole()
+    return RUOLI.get(r) or acc.getRoleName()
+
+
 class Nodo:
     """One element of the tree, read once: role, name, description, states,
     place on the screen, text; and its children. Qt 6.4 gives the places in
@@ -22,7 +50,7 @@ class Nodo:
 
     def __init__(self, acc, scala=1):
         self.acc = acc
-        self.ruolo = acc.getRoleName()
+        self.ruolo = ruolo(acc)
         self.nome = acc.name or ""
         self.descrizione = acc.description or ""
         stati = acc.getState()
