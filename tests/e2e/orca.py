@@ -64,6 +64,16 @@ PROGRAMMI = {"orca": "orca", "speech-dispatcher": "speech-dispatcher", "openbox"
 
 # What no spoken word of a picture screen may match: the picture's file,
 # its folder or its set would give the answer away.
+# useradd and userdel live in /usr/sbin, which an ordinary user's PATH
+# leaves out on Debian: they are looked for there too, and run from where
+# they were found.
+CERCA_SBIN = os.pathsep.join([os.environ.get("PATH", os.defpath), "/usr/sbin", "/sbin"])
+
+
+def strumento(nome):
+    return shutil.which(nome, path=CERCA_SBIN)
+
+
 SEGRETI = {"Form1": r"jpg|sino|\b[sn]\d+\b", "Form2": r"jpg|parti/|\b\d+\.jpg"}
 
 # The menu, heard: its name, or (Orca does not always say the name of a
@@ -99,7 +109,7 @@ def togli_utente(nome):
                     os.kill(int(voce), signal.SIGKILL)
             except (OSError, ProcessLookupError):
                 pass
-    subprocess.run(["userdel", nome], check=False, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    subprocess.run([strumento("userdel") or "userdel", nome], check=False, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
 def togli_utenti_rimasti():
@@ -127,7 +137,7 @@ def uid_libero():
 def crea_utente(casa):
     nome = f"{PREFISSO_UTENTE}{os.getpid()}"
     uid = uid_libero()
-    subprocess.run(["useradd", "--system", "--no-create-home", "--home-dir", casa, "--shell",
+    subprocess.run([strumento("useradd") or "useradd", "--system", "--no-create-home", "--home-dir", casa, "--shell",
                     "/usr/sbin/nologin", "--uid", str(uid), "--user-group", nome], check=True,
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     voce = pwd.getpwnam(nome)
@@ -502,14 +512,16 @@ def main():
                         "the way in and out only")
     args = a.parse_args()
 
-    mancano = [f"{p} ({k})" for p, k in PROGRAMMI.items() if shutil.which(p) is None]
+    # Before anything is looked for: without root no throw-away user can
+    # be made, whatever is installed.
+    if os.geteuid() != 0:
+        raise Saltato("Orca runs as a throw-away user of the test's own, and only root can make one")
+    mancano = [f"{p} ({k})" for p, k in PROGRAMMI.items() if strumento(p) is None]
     if not os.access(MODULO, os.X_OK):
         mancano.append(f"{MODULO} (speech-dispatcher)")
     if mancano:
         sys.exit("FAILED: missing, install them with tools/prepara.sh --test: " + ", ".join(mancano))
     S.controlla_strumenti()
-    if os.geteuid() != 0:
-        raise Saltato("Orca runs as a throw-away user of the test's own, and only root can make one")
 
     lavoro = os.path.abspath(args.lavoro)
     S.prepara_corsa(lavoro, TEMPO_MASSIMO)
