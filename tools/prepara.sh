@@ -53,16 +53,23 @@ for p in "${pacchetti[@]}"; do
 done
 
 if [ ${#mancanti[@]} -gt 0 ]; then
-  echo "Installing: ${mancanti[*]}"
   if [ "$(id -u)" -eq 0 ]; then
     sudo=""
   elif command -v sudo >/dev/null; then
     sudo="sudo"
   else
-    echo "Missing packages, and no sudo to install them: as root, run" >&2
-    echo "  apt-get update && apt-get install ${mancanti[*]}" >&2
+    # Whoever reads this is often a teacher at a machine set up with a root
+    # password: the message is in Italian, and the command it gives installs
+    # just what this script would.
+    echo "Mancano dei pacchetti e non c'è sudo per installarli." >&2
+    echo "Si diventa amministratore con «su -» e si scrive:" >&2
+    echo "  apt-get update && apt-get install -y --no-install-recommends ${mancanti[*]}" >&2
+    echo "poi si torna utente normale («exit») e si ripete il comando." >&2
     exit 1
   fi
+  # sudo clears the environment, so the frontend is set inside it: else
+  # debconf falls back to asking on the terminal.
+  echo "Installing: ${mancanti[*]}"
   $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${mancanti[@]}"
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${mancanti[@]}"
 fi
