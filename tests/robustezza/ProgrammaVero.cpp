@@ -7,13 +7,18 @@
 
 #include <QPointer>
 
+namespace {
+// The run ends the program itself: leaving from the menu ends nothing here.
+void NonTermina() { }
+}
+
 ProgrammaVero::ProgrammaVero(const QString &cartellaContenuti, std::uint64_t seme)
     : caso(seme)
     , riproduttore(Suoni::Percorsi(cartellaContenuti))
     , suoni(caso, riproduttore, cartellaContenuti)
     , cartella(cartellaContenuti)
     , ambiente{caso, punteggio, suoni, dialoghi, cartella}
-    , navigatore(ambiente, Esercizi(), [] {})
+    , navigatore(ambiente, Esercizi(), NonTermina)
 {
 }
 

@@ -123,13 +123,13 @@ QStringList Difetti(const QImage &senza, const QImage &con, const QRect &r, cons
         QList<QPoint> punti;
         for (int k = 0; k < fondo; ++k)
             punti << l.inizio + k * l.passo;
-        const int controllo = Corsa(
-            senza, con, punti, [&](const QPoint &p) { return senza.pixelColor(p); }, true);
+        const auto fondoSenza = [&](const QPoint &p) { return senza.pixelColor(p); };
+        const int controllo = Corsa(senza, con, punti, fondoSenza, true);
         if (controllo < 2)
             difetti << QStringLiteral("%1: %2 px against the control").arg(QLatin1String(l.lato)).arg(controllo);
         for (const QColor &t : terreni) {
-            const int terreno = Corsa(
-                senza, con, punti, [&](const QPoint &) { return t; }, false);
+            const auto tinta = [&](const QPoint &) { return t; };
+            const int terreno = Corsa(senza, con, punti, tinta, false);
             if (terreno < 2)
                 difetti << QStringLiteral("%1: %2 px against %3").arg(QLatin1String(l.lato)).arg(terreno).arg(t.name());
         }

@@ -9,6 +9,16 @@ if ! command -v "$programma" >/dev/null; then
   echo "formato: $programma is missing (Debian package clang-format)" >&2
   exit 1
 fi
+# clang-format's releases format the same configuration differently now
+# and then (a space in an empty lambda, where a call with a lambda breaks):
+# 14 to 19 (Debian 12's and 13's, Ubuntu 24.04's) were measured to agree
+# on every file of the tree. Another release may not, and then the check
+# says so and is skipped instead of failing on files nobody changed.
+versione="$("$programma" --version | sed -n 's/.*clang-format version \([0-9][0-9]*\)\..*/\1/p' | head -n 1)"
+if [ -z "$versione" ] || [ "$versione" -lt 14 ] || [ "$versione" -gt 19 ]; then
+  echo "formato: SKIPPED: $programma is version ${versione:-unknown}; the style is checked with clang-format 14 to 19 only, which agree on it"
+  exit 77
+fi
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   mapfile -t file < <(git ls-files -- '*.cpp' '*.h')
 else
@@ -19,4 +29,4 @@ if [ ${#file[@]} -eq 0 ]; then
   exit 1
 fi
 "$programma" --style=file --dry-run -Werror "${file[@]}"
-echo "formato: ${#file[@]} files as .clang-format says"
+echo "formato: ${#file[@]} files as .clang-format says (clang-format $versione)"

@@ -73,8 +73,9 @@ private slots:
                                 "quindici", "sedici", "diciassette", "diciotto", "diciannove", "venti"};
         for (int d = 1; d <= 20; ++d) {
             const QString stem = QString::fromLatin1(ordinali[d - 1]);
-            QTest::addRow("1/%d", d) << 1 << d << "uno   " + stem + "o"
-                                     << "un  " + stem + "o";
+            const QString pieno = "uno   " + stem + "o";
+            const QString troncato = "un  " + stem + "o";
+            QTest::addRow("1/%d", d) << 1 << d << pieno << troncato;
             // Numerator and denominator run opposite ways so that every
             // number word meets a different stem.
             const int n = 21 - d;
