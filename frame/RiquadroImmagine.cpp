@@ -91,7 +91,11 @@ void RiquadroImmagine::paintEvent(QPaintEvent *)
 
     QPainter p(this);
     if (m_stato == Stato::Mostrata) {
-        p.drawPixmap(rect(), m_pixmap);
+        // At its own size: it was decoded for the box's screen pixels, and
+        // a box of 267 points is a fraction of a pixel more or less than
+        // the rounded pixmap at a factor like 1.903, a scale Qt 6.8 carries
+        // out, doubling or dropping a column of the stripes.
+        p.drawPixmap(QPointF(0, 0), m_pixmap);
         return;
     }
     if (m_stato == Stato::Vuoto)
