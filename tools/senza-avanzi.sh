@@ -3,7 +3,8 @@
 # checks, once it has ended, that it left no process running and nothing
 # behind in that folder, nor in the system's temporary folder itself, where
 # a program that does not heed TMPDIR (a path written out in full, a bus
-# whose configuration names /tmp) would leave it. The command's own exit status is kept; leftovers turn a
+# whose configuration names /tmp) would leave it, nor in HOME's own folders
+# and its caches and settings, where a library keeps what it learnt. The command's own exit status is kept; leftovers turn a
 # success into a failure, naming what was left.
 #
 # What is left in the private folder is the command's for certain. New
@@ -26,6 +27,15 @@ elenca() {
   find "$sistema" "$sistema"/.X11-unix "$sistema"/.ICE-unix -mindepth 1 -maxdepth 1 2>/dev/null | LC_ALL=C sort -u
 }
 
+# HOME, its cache, settings, data and state folders: the names directly in
+# them.
+casa="${HOME:-}"
+elenca_casa() {
+  [ -n "$casa" ] && [ -d "$casa" ] || return 0
+  find "$casa" "$casa"/.cache "$casa"/.config "$casa"/.local/share "$casa"/.local/state -mindepth 1 -maxdepth 1 \
+    2>/dev/null | LC_ALL=C sort -u
+}
+
 propria="$(mktemp -d "${TMPDIR:-$sistema}/spartelle-prove.XXXXXXXX")" || exit 1
 # Where there is no login session, Qt and libpulse fall back on folders of
 # their own in /tmp for what XDG_RUNTIME_DIR would hold; the run gets one,
@@ -35,6 +45,7 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   export XDG_RUNTIME_DIR="$propria/runtime"
 fi
 prima="$(elenca)"
+casa_prima="$(elenca_casa)"
 # The devices tests point links at: a permission changed through a link
 # (a chmod that follows it) would lock every other user out of them.
 dispositivi() { stat -L -c '%n %a' /dev/null /dev/zero /dev/full /dev/random /dev/urandom 2>/dev/null; }
@@ -61,6 +72,7 @@ trap - INT TERM
 sid="$(cat "$sessione_file" 2>/dev/null)"
 rm -f "$sessione_file"
 dopo="$(elenca)"
+casa_dopo="$(elenca_casa)"
 dispositivi_dopo="$(dispositivi)"
 
 avanzi=0
@@ -111,10 +123,25 @@ if [ -n "$nuovi" ]; then
   sed 's/^/  /' <<<"$nuovi" >&2
 fi
 
+# In HOME the same: what the suite's libraries and servers are known to keep
+# there (libcanberra's lookup cache, Mesa's shaders, a sound server's
+# settings) fails the run in CI; the rest is only listed.
+nuovi_casa="$(LC_ALL=C comm -13 <(printf '%s\n' "$casa_prima") <(printf '%s\n' "$casa_dopo") | grep . || true)"
+nostri_casa="$(grep -E '/(\.cache/(event-sound-cache\.tdb\.[^/]*|mesa_shader_cache[^/]*)|\.config/pulse)$' <<<"$nuovi_casa" || true)"
+if [ -n "$nuovi_casa" ]; then
+  if [ "${CI:-}" = true ] && [ -n "$nostri_casa" ]; then
+    echo "senza-avanzi: the run left in HOME ($casa):" >&2
+    sed 's/^/  /' <<<"$nostri_casa" >&2
+    avanzi=1
+  fi
+  echo "senza-avanzi: new in HOME since the run began (other programs of this user may have made them):" >&2
+  sed 's/^/  /' <<<"$nuovi_casa" >&2
+fi
+
 if [ "$avanzi" -ne 0 ]; then
   echo "senza-avanzi: a test must write under a temporary folder of its own and remove it" >&2
   [ "$stato" -ne 0 ] || stato=1
-elif [ -n "$nuovi" ]; then
+elif [ -n "$nuovi" ] || [ -n "$nuovi_casa" ]; then
   echo "senza-avanzi: nothing left in its own temporary folder; outside CI the names above are not held against it"
 else
   echo "senza-avanzi: nothing left behind"

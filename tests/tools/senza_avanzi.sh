@@ -25,6 +25,10 @@ casi=(
   "a process left running fails the run, and is stopped|true|(exec -a \"\$MARCA\" sleep 120 &)|1|left processes running"
   "a process that ends with the run is no leftover|true|sleep 0.2 & wait|0|nothing left behind"
   "another run's private folder in /tmp, in CI, is only listed|true|mkdir \"\$SISTEMA/spartelle-prove.altra\"|0|spartelle-prove.altra"
+  "libcanberra's cache left in HOME, in CI|true|mkdir -p \"\$HOME/.cache\"; : >\"\$HOME/.cache/event-sound-cache.tdb.0.x86_64\"|1|event-sound-cache.tdb.0.x86_64"
+  "Mesa's cache left in a HOME that had no cache folder, in CI|true|mkdir -p \"\$HOME/.cache/mesa_shader_cache\"|1|.cache/mesa_shader_cache"
+  "a cache left in HOME, on a shared machine, is only listed|false|mkdir -p \"\$HOME/.cache/mesa_shader_cache\"|0|mesa_shader_cache"
+  "a name of another program's in HOME, in CI, is only listed|true|mkdir -p \"\$HOME/.config/altro\"|0|.config/altro"
 )
 for caso in "${casi[@]}"; do
   IFS='|' read -r nome ci comando atteso testo <<<"$caso"
@@ -32,9 +36,9 @@ for caso in "${casi[@]}"; do
   # The name of a process the case leaves, this run's alone: another copy
   # of the suite may be playing the same case on the machine.
   marca="spartelle-avanzo-$$-$RANDOM"
-  mkdir -p "$sistema/.X11-unix"
+  mkdir -p "$sistema/.X11-unix" "$sistema/casa"
   stato=0
-  uscita="$(env -u XDG_RUNTIME_DIR CI="$ci" MARCA="$marca" TMPDIR="$sistema" SISTEMA="$sistema" SENZA_AVANZI_SISTEMA="$sistema" \
+  uscita="$(env -u XDG_RUNTIME_DIR HOME="$sistema/casa" CI="$ci" MARCA="$marca" TMPDIR="$sistema" SISTEMA="$sistema" SENZA_AVANZI_SISTEMA="$sistema" \
     bash "$involucro" bash -c "$comando" 2>&1)" || stato=$?
   if [ "$stato" -ne "$atteso" ]; then
     echo "FAIL: $nome: status $stato, not $atteso; it said:"
