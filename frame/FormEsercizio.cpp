@@ -154,8 +154,8 @@ void FormEsercizio::closeEvent(QCloseEvent *evento)
     // from inside its own close.
     if (evento->spontaneous() && !m_flusso.Abbandonato()) {
         evento->ignore();
-        QMetaObject::invokeMethod(
-            this, [this] { m_flusso.ChiediRitorno(); }, Qt::QueuedConnection);
+        const auto chiedi = [this] { m_flusso.ChiediRitorno(); };
+        QMetaObject::invokeMethod(this, chiedi, Qt::QueuedConnection);
         return;
     }
     QMainWindow::closeEvent(evento);
