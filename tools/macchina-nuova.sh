@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Plays a new user's first day on a fresh Debian 12: makes a minimal root
-# (mmdebstrap, variant minbase, with git) from the mirror this machine's apt
-# uses, clones the project into it, and runs there, stage after stage:
+# Plays a new user's first day on a fresh Debian or Ubuntu: makes a minimal
+# root (mmdebstrap, variant minbase, with git and apt) of the release asked
+# for, clones the project into it, and runs there, stage after stage:
 #   - the teachers' build of the README (program and package only, timed),
 #     then the package installed with apt, started from the path, purged;
 #   - as root, the README's two commands: tools/run.sh (the program must show
@@ -17,6 +17,11 @@
 # REPOSITORY is a git checkout (default: the one this script lives in), REF
 # what is cloned from it (default HEAD); uncommitted changes are not taken.
 # Options:
+#   --versione REL   the release of the root: bookworm (the default), trixie,
+#                    noble or resolute. Debian's come from the Debian mirror
+#                    this machine's apt uses, Ubuntu's from Ubuntu's archive
+#                    (main and universe, with -updates and -security),
+#                    checked against Ubuntu's keyring (ubuntu-keyring)
 #   --cartella DIR   make the root in DIR (new or empty; default a new folder
 #                    under /var/tmp)
 #   --insieme        once root has prepared the test packages, run root's test
@@ -27,7 +32,8 @@
 #                    the user's stages still need root's test packages)
 #   --tieni          keep the root afterwards (it is always kept when a stage
 #                    failed, to look into)
-# Environment: CMAKE_BUILD_PARALLEL_LEVEL and CTEST_PARALLEL_LEVEL, when set,
+# Environment: MACCHINA_ARCHIVIO_UBUNTU, Ubuntu's archive (default
+# http://archive.ubuntu.com/ubuntu); CMAKE_BUILD_PARALLEL_LEVEL and CTEST_PARALLEL_LEVEL, when set,
 # are passed on to the builds and test runs inside; MACCHINA_LIMITE_AVVIO
 # (seconds, default 1800) bounds tools/run.sh, build included.
 set -euo pipefail
@@ -36,6 +42,7 @@ uso() { sed -n '/^#   sudo bash/,/^set -euo/p' "$0" | grep '^#' | sed 's/^# \{0,
 
 argomenti=("$@")
 cartella=""
+versione=bookworm
 insieme=0
 con_ci=1
 salta=","
@@ -44,6 +51,7 @@ posizionali=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --cartella) [ $# -ge 2 ] || uso; cartella="$2"; shift 2 ;;
+    --versione) [ $# -ge 2 ] || uso; versione="$2"; shift 2 ;;
     --insieme) insieme=1; shift ;;
     --senza-ci) con_ci=0; shift ;;
     --salta) [ $# -ge 2 ] || uso; salta=",$2,"; shift 2 ;;
@@ -54,6 +62,11 @@ while [ $# -gt 0 ]; do
   esac
 done
 [ ${#posizionali[@]} -le 2 ] || uso
+case "$versione" in
+  bookworm | trixie) famiglia=debian ;;
+  noble | resolute) famiglia=ubuntu ;;
+  *) echo "unknown release $versione (bookworm, trixie, noble or resolute)" >&2; uso ;;
+esac
 sorgente="${posizionali[0]:-$(cd "$(dirname "$0")/.." && pwd)}"
 ref="${posizionali[1]:-HEAD}"
 
@@ -158,29 +171,87 @@ if [ ${#strumenti[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${strumenti[@]}"
 fi
 
-# The mirror: the Debian entries of this machine's apt sources, as they are
-# (one file per source file, deb822 or one-line), so the root is made from
-# the same mirror and later finds its packages there.
-fonti=()
-for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
+# The Debian mirror and security mirror of this machine's apt sources
+# (one-line or deb822), the first of each.
+archivio_debian=""
+sicurezza_debian=""
+while read -r uri; do
+  case "${uri%/}" in
+    */debian-security) [ -n "$sicurezza_debian" ] || sicurezza_debian="${uri%/}" ;;
+    */debian) [ -n "$archivio_debian" ] || archivio_debian="${uri%/}" ;;
+  esac
+done < <(for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
   [ -f "$f" ] || continue
-  grep -qE '^[^#]*(bookworm)' "$f" || continue
-  grep -qE '^[^#]*/debian' "$f" || continue
-  fonti+=("$f")
-done
-if [ ${#fonti[@]} -eq 0 ]; then
-  echo "no bookworm source of Debian's in this machine's apt sources: mmdebstrap's default mirror is used"
+  case "$f" in
+    *.sources) awk 'tolower($1) == "uris:" { for (i = 2; i <= NF; i++) print $i }' "$f" ;;
+    *) sed -E -n 's/^[[:space:]]*deb[[:space:]]+(\[[^]]*\][[:space:]]+)?([^[:space:]]+).*/\2/p' "$f" ;;
+  esac
+done)
+
+# Debian 12 has no ubuntu-keyring (it came with Debian 13): there it is
+# taken from Debian 13's archive, checked with Debian's own keyring through
+# an apt configuration of this run's own, and only unpacked in the run's
+# folder; the machine's own apt is left as it is.
+portachiavi_ubuntu() {
+  local apt="$cartella/apt-ubuntu-keyring" deb
+  mkdir -p "$apt/lists/partial" "$apt/archives/partial" "$apt/chiavi"
+  printf 'deb [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] %s trixie main\n' \
+    "${archivio_debian:-http://deb.debian.org/debian}" >"$apt/sources.list"
+  local o=(-o Dir::Etc::SourceList="$apt/sources.list" -o Dir::Etc::SourceParts=/nonexistent
+    -o Dir::State::Lists="$apt/lists" -o Dir::Cache::Archives="$apt/archives" -o APT::Sandbox::User=root)
+  apt-get "${o[@]}" update -qq >&2
+  apt-get "${o[@]}" install -y -qq --download-only --no-install-recommends ubuntu-keyring >&2
+  for deb in "$apt"/archives/ubuntu-keyring_*.deb; do dpkg-deb -x "$deb" "$apt/chiavi"; done
+  echo "$apt/chiavi/usr/share/keyrings/ubuntu-archive-keyring.gpg"
+}
+
+# Where the root's packages come from, as one-line sources for mmdebstrap,
+# which also writes them into the root: its apt later finds its packages
+# there.
+fonti=()
+chiavi=()
+if [ "$famiglia" = debian ]; then
+  if [ -n "$archivio_debian" ]; then
+    fonti+=("deb $archivio_debian $versione main" "deb $archivio_debian $versione-updates main")
+    [ -z "$sicurezza_debian" ] || fonti+=("deb $sicurezza_debian $versione-security main")
+  else
+    echo "no Debian mirror among this machine's apt sources: mmdebstrap's default mirror is used"
+  fi
+else
+  archivio="${MACCHINA_ARCHIVIO_UBUNTU:-http://archive.ubuntu.com/ubuntu}"
+  for suite in "$versione" "$versione-updates" "$versione-security"; do
+    fonti+=("deb $archivio $suite main universe")
+  done
+  portachiavi=/usr/share/keyrings/ubuntu-archive-keyring.gpg
+  if [ ! -s "$portachiavi" ]; then
+    if apt-cache policy ubuntu-keyring 2>/dev/null | grep -q '^ *Candidate: *[0-9]'; then
+      echo "installing on this machine: ubuntu-keyring"
+      DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends ubuntu-keyring
+    else
+      echo "no ubuntu-keyring in this machine's archive: Debian 13's, unpacked for this run only"
+      portachiavi="$(portachiavi_ubuntu)"
+    fi
+  fi
+  chiavi=(--keyring="$portachiavi")
+fi
+if [ ${#fonti[@]} -gt 0 ]; then
+  echo "sources of the $versione root:"
+  printf '  %s\n' "${fonti[@]}"
 fi
 
 crea_radice() {
-  mmdebstrap --variant=minbase --include=git,ca-certificates --mode=root bookworm "$radice" "${fonti[@]}"
+  local include=git,ca-certificates
+  # Ubuntu's minbase has neither apt nor the keyring that lets it check the
+  # archive later.
+  [ "$famiglia" = debian ] || include=apt,ubuntu-keyring,$include
+  mmdebstrap --variant=minbase --include="$include" --mode=root "${chiavi[@]}" "$versione" "$radice" "${fonti[@]}"
   # What a first boot and the installer leave and minbase does not: a
   # machine id (the session bus refuses to start without one), the name
   # server, a hosts file that knows localhost.
   tr -d '-' </proc/sys/kernel/random/uuid >"$radice/etc/machine-id"
   cp -L /etc/resolv.conf "$radice/etc/resolv.conf"
-  if [ ! -s "$radice/etc/hosts" ]; then
-    printf '127.0.0.1\tlocalhost\n::1\t\tlocalhost ip6-localhost ip6-loopback\n' >"$radice/etc/hosts"
+  if ! grep -qw localhost "$radice/etc/hosts" 2>/dev/null; then
+    printf '127.0.0.1\tlocalhost\n::1\t\tlocalhost ip6-localhost ip6-loopback\n' >>"$radice/etc/hosts"
   fi
 }
 
@@ -232,10 +303,16 @@ deposito() {
 dentro() {
   local utente="$1"; shift
   local casa=/root id
-  [ "$utente" = root ] || casa="/home/$utente"
+  # Root's PATH and an ordinary user's as a login gives them (/etc/profile):
+  # the user's has no sbin, where useradd and the like live.
+  local percorso=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
+  if [ "$utente" != root ]; then
+    casa="/home/$utente"
+    percorso=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games
+  fi
   id="$(chroot "$radice" id -u "$utente")"
   local ambiente=(HOME="$casa" USER="$utente" LOGNAME="$utente" SHELL=/bin/bash
-    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 TERM=dumb
+    PATH="$percorso" LANG=C.UTF-8 TERM=dumb
     XDG_RUNTIME_DIR="/run/user/$id")
   [ -n "${CMAKE_BUILD_PARALLEL_LEVEL:-}" ] && ambiente+=(CMAKE_BUILD_PARALLEL_LEVEL="$CMAKE_BUILD_PARALLEL_LEVEL")
   [ -n "${CTEST_PARALLEL_LEVEL:-}" ] && ambiente+=(CTEST_PARALLEL_LEVEL="$CTEST_PARALLEL_LEVEL")
