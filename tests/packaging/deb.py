@@ -120,7 +120,10 @@ if controlla(os.path.isfile(pagina), "no /usr/share/man/man6/le-spartelle.6.gz")
     r = subprocess.run(["man", "--warnings", "-E", "UTF-8", "-l", "-Tutf8", pagina],
                        capture_output=True, text=True, env=dict(os.environ, MANWIDTH="80", LC_ALL="C.UTF-8"))
     controlla(r.returncode == 0 and not r.stderr.strip(), f"man -l: {r.stderr.strip()}")
-    resa = re.sub(r".\x08", "", r.stdout)
+    # The text without its emphasis: groff marks bold and underline by
+    # overstriking where it is built so (Debian's), by terminal escapes
+    # where not (Ubuntu 24.04's 1.23), also into a pipe.
+    resa = re.sub(r".\x08|\x1b\[[0-9;]*m", "", r.stdout)
     voci = glob.glob(os.path.join(radice, "usr", "share", "applications", "*.desktop"))
     controlla(len(voci) == 1, f"desktop entries {voci}")
     for voce in voci:
