@@ -27,6 +27,7 @@ import fcntl
 import filecmp
 import glob
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -456,7 +457,10 @@ def costruisci_pacchetto(build, lavoro):
     deb = os.path.abspath(deb[0])
     dipende = subprocess.run(["dpkg-deb", "-f", deb, "Depends"], capture_output=True, text=True,
                              check=True).stdout
-    nomi = {d.split()[0] for d in dipende.replace("|", ",").split(",") if d.strip()}
+    # A library's package may carry the suffix of the 64-bit time_t
+    # transition (Ubuntu 24.04: libqt6widgets6t64): the same library, the
+    # name the release gives it.
+    nomi = {re.sub(r"t64$", "", d.split()[0]) for d in dipende.replace("|", ",").split(",") if d.strip()}
     for serve in ("libqt6widgets6", "libqt6gui6", "libqt6core6",
                   "fonts-liberation", "qt6-translations-l10n"):
         if serve not in nomi:
