@@ -318,7 +318,8 @@ void TestTastieraMenu::altConLettoreLento()
     LettoreLento lettore;
     const auto passo = [&](std::initializer_list<Qt::Key> tasti) {
         for (const Qt::Key tasto : tasti) {
-            const QString testo = tasto >= Qt::Key_0 && tasto <= Qt::Key_9 ? QString::number(tasto - Qt::Key_0) : QString();
+            const QString testo = tasto >= Qt::Key_0 && tasto <= Qt::Key_9 ? QString::number(tasto - Qt::Key_0)
+                                                                           : QString();
             QTest::sendKeyEvent(QTest::Press, finestra, tasto, testo,
                                 tasto == Qt::Key_Alt ? Qt::AltModifier : Qt::NoModifier);
             if (risposta == OgniEvento)

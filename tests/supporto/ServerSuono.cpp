@@ -7,11 +7,33 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 const QString Sink = QStringLiteral("spartelle_prova");
+
+// Whether a server listens on the Unix socket at percorso.
+bool Risponde(const QString &percorso)
+{
+    const QByteArray nome = QFile::encodeName(percorso);
+    sockaddr_un indirizzo{};
+    if (nome.size() >= qsizetype(sizeof indirizzo.sun_path))
+        return false;
+    indirizzo.sun_family = AF_UNIX;
+    memcpy(indirizzo.sun_path, nome.constData(), size_t(nome.size()));
+    const int presa = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (presa < 0)
+        return false;
+    const bool connessa = ::connect(presa, reinterpret_cast<const sockaddr *>(&indirizzo), sizeof indirizzo) == 0;
+    ::close(presa);
+    return connessa;
+}
 
 // The program that each kind of server needs, and the package that brings it.
 const QList<std::pair<QString, QString>> &Programmi(ServerSuono::Tipo tipo)
@@ -137,7 +159,28 @@ QString ServerSuono::Avvia()
         }
         if (m_bus.isEmpty())
             return QStringLiteral("the session bus did not start");
-        Lancia(QStringLiteral("pipewire"), {});
+        // WirePlumber gives up at once («Failed to connect to PipeWire») when
+        // PipeWire does not listen yet, as a busy machine often has it, and
+        // so does pipewire-pulse: they start once PipeWire answers on each
+        // socket it makes (pipewire-0, and pipewire-0-manager where PipeWire
+        // has one for the session manager), each announced by its lock file.
+        QProcess *pipewire = Lancia(QStringLiteral("pipewire"), {});
+        const auto ascolta = [&dir] {
+            QStringList prese{QStringLiteral("pipewire-0")};
+            for (const QString &blocco : QDir(dir).entryList({"pipewire-0*.lock"}, QDir::Files))
+                prese << blocco.chopped(5);
+            return std::all_of(prese.cbegin(), prese.cend(),
+                               [&dir](const QString &p) { return Risponde(dir + "/" + p); });
+        };
+        QDeadlineTimer attesa(45000);
+        while (!ascolta()) {
+            if (pipewire->state() != QProcess::Running)
+                return QStringLiteral("pipewire stopped%1").arg(Diario());
+            if (attesa.hasExpired())
+                return QStringLiteral("PipeWire did not start: it does not listen on %1/pipewire-0%2")
+                    .arg(dir, Diario());
+            QThread::msleep(20);
+        }
         Lancia(QStringLiteral("wireplumber"), {});
         Lancia(QStringLiteral("pipewire-pulse"), {});
     }
