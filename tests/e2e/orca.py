@@ -152,11 +152,24 @@ class Orecchio:
         self.file = file
 
     def righe(self):
+        # Each message as UTF-8, or else as ISO-8859-1: what the output
+        # module recodes to for a language it has no entry for (Orca 46
+        # asks for the locale's, «c» under C.UTF-8). Italian's letters are
+        # all in both.
         try:
-            with open(self.file, encoding="utf-8", errors="replace") as f:
-                return [r.strip() for r in f if r.strip()]
+            with open(self.file, "rb") as f:
+                grezze = f.read().splitlines()
         except FileNotFoundError:
             return []
+        righe = []
+        for grezza in grezze:
+            try:
+                riga = grezza.decode("utf-8")
+            except UnicodeDecodeError:
+                riga = grezza.decode("iso-8859-1")
+            if riga.strip():
+                righe.append(riga.strip())
+        return righe
 
     def segna(self):
         return len(self.righe())
@@ -469,9 +482,11 @@ def avvia_voce(s, lavoro, parlato):
     # quotes, a quote in the text escaped.
     with open(os.path.join(conf, "modules", "registra.conf"), "w") as f:
         f.write(f"GenericExecuteSynth \"printf '%s\\\\n' '$DATA' >> {parlato}\"\n"
-                # UTF-8 whatever language Orca asks for (it takes the locale's).
-                'GenericDefaultCharset "utf-8"\nGenericLanguage "it" "it" "utf-8"\n'
-                'GenericLanguage "en" "en" "utf-8"\nAddVoice "it" "MALE1" "it"\nDefaultVoice "MALE1"\n')
+                # UTF-8 for the languages Orca asks for (it takes the
+                # locale's: «c» under C.UTF-8); the module has no default
+                # charset of its own to set.
+                'GenericLanguage "it" "it" "utf-8"\nGenericLanguage "en" "en" "utf-8"\n'
+                'GenericLanguage "c" "c" "utf-8"\nAddVoice "it" "MALE1" "it"\nDefaultVoice "MALE1"\n')
     for d, _, nomi in os.walk(conf):
         s.sua(d)
         for n in nomi:
