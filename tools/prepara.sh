@@ -4,7 +4,10 @@
 # nothing and needs no sudo.
 #   bash tools/prepara.sh          what building, packaging and running the program needs
 #   bash tools/prepara.sh --test   that, and what the test suite, the sanitizer
-#                                  and fuzzing runs and the benchmarks need besides
+#                                  and fuzzing runs and the benchmarks need besides,
+#                                  the Windows package's among them
+#   bash tools/prepara.sh --windows  what making the Windows package and playing
+#                                  it under Wine needs (tools/windows.sh)
 set -euo pipefail
 
 pacchetti=(
@@ -36,11 +39,24 @@ pacchetti_test=(
   fonts-dejavu-core fonts-urw-base35  # needed by the tests only: font worlds the program must look the same in
 )
 
+# The Windows package: a cross compiler, Qt for Windows built from Debian's
+# source, the installer, and the tests under Wine, read by OCR. The test
+# suite builds it too, so --test installs these as well: a user without
+# sudo then finds them once root has prepared the machine.
+pacchetti_windows=(
+  g++-mingw-w64-x86-64-posix cmake ninja-build perl python3
+  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n fonts-liberation dpkg-dev xz-utils
+  nsis zip icoutils debian-archive-keyring
+  wine wine64 fonts-wine xvfb xauth xdotool imagemagick tesseract-ocr tesseract-ocr-ita
+  pulseaudio pulseaudio-utils python3-numpy
+)
+
 case "${1:-}" in
   "") ;;
-  --test) pacchetti+=("${pacchetti_test[@]}") ;;
+  --test) pacchetti+=("${pacchetti_test[@]}" "${pacchetti_windows[@]}") ;;
+  --windows) pacchetti=("${pacchetti_windows[@]}") ;;
   *)
-    echo "usage: bash tools/prepara.sh [--test]" >&2
+    echo "usage: bash tools/prepara.sh [--test | --windows]" >&2
     exit 2
     ;;
 esac
@@ -71,5 +87,7 @@ if [ ${#mancanti[@]} -gt 0 ]; then
   # debconf falls back to asking on the terminal.
   echo "Installing: ${mancanti[*]}"
   $sudo apt-get update -qq
-  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${mancanti[@]}"
+  # Another run installing at the same time holds the lock a while: wait.
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+    -o DPkg::Lock::Timeout=600 "${mancanti[@]}"
 fi

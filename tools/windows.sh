@@ -22,43 +22,8 @@ solo_qt=0
 mingw=x86_64-w64-mingw32
 toolchain="$radice/cmake/mingw-w64-x86_64.cmake"
 
-pacchetti=(
-  g++-mingw-w64-x86-64-posix cmake ninja-build perl python3
-  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n fonts-liberation dpkg-dev xz-utils
-  nsis zip icoutils debian-archive-keyring
-  # The tests under Wine: the program on its own X server, read by OCR.
-  wine wine64 fonts-wine xvfb xauth xdotool imagemagick tesseract-ocr tesseract-ocr-ita
-  pulseaudio pulseaudio-utils python3-numpy
-)
-
-if [ "$(id -u)" -eq 0 ]; then
-  sudo=""
-else
-  sudo="sudo"
-fi
-
-installa_mancanti() {
-  local mancanti=() p
-  for p in "$@"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-      mancanti+=("$p")
-    fi
-  done
-  [ ${#mancanti[@]} -eq 0 ] && return 0
-  echo "Installing: ${mancanti[*]}"
-  if [ -n "$sudo" ] && ! command -v sudo >/dev/null; then
-    echo "Missing packages, and no sudo to install them: as root, run" >&2
-    echo "  apt-get update && apt-get install ${mancanti[*]}" >&2
-    exit 1
-  fi
-  # sudo clears the environment, so the frontend is set inside it: else
-  # debconf falls back to asking on the terminal.
-  $sudo apt-get update -qq
-  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-    -o DPkg::Lock::Timeout=600 "${mancanti[@]}"
-}
-
-installa_mancanti "${pacchetti[@]}"
+# What it needs, installed by the one installer of the project's packages.
+bash "$(dirname "$0")/prepara.sh" --windows
 
 # --- Qt for Windows -------------------------------------------------------
 
