@@ -242,7 +242,9 @@ done
 # Licences: the program's own, and those of what it carries.
 mkdir -p "$cartella/licenze"
 cp "$radice"/LICENSES/*.txt "$cartella/licenze/"
-cp /usr/share/doc/libqt6core6/copyright "$cartella/licenze/Qt.txt"
+# QtCore's package is libqt6core6t64 where time_t became 64-bit (Ubuntu 24.04 on).
+cp "$(ls /usr/share/doc/libqt6core6/copyright /usr/share/doc/libqt6core6t64/copyright 2>/dev/null | head -n1)" \
+  "$cartella/licenze/Qt.txt"
 cp /usr/share/common-licenses/LGPL-3 "$cartella/licenze/Qt-LGPL-3.0.txt"
 cp /usr/share/doc/gcc-mingw-w64-base/copyright "$cartella/licenze/MinGW-runtime-GCC.txt"
 cp /usr/share/doc/mingw-w64-common/copyright "$cartella/licenze/MinGW-w64.txt"
