@@ -66,9 +66,9 @@ void Navigatore::Passa(QWidget *nuovo, QWidget *daChiudere)
     m_aperto = nuovo;
     MostraATuttoSchermo(nuovo);
     // A double click on what opened this screen must not act on it, nor a
-    // key held down on it.
+    // key held down on it, nor a second quick press of the key that opened it.
     GuardiaDoppioClic::Arma(nuovo, daChiudere);
-    GuardiaTasti::Arma();
+    GuardiaTasti::ArmaFinestra(nuovo);
     if (daChiudere && daChiudere != nuovo)
         daChiudere->close();
 }

@@ -29,7 +29,11 @@ BarraMenu::BarraMenu(QWidget *parent)
     stile->setParent(this);
     setStyle(stile);
     if (parent) {
+        // Once per press: held down, F10 would flip the keyboard between
+        // the bar and the screen at every repeat, and where it ended
+        // would depend on how long it was held.
         auto *f10 = new QShortcut(QKeySequence(Qt::Key_F10), parent);
+        f10->setAutoRepeat(false);
         connect(f10, &QShortcut::activated, this, &BarraMenu::ScambiaTastiera);
     }
     connect(qApp, &QApplication::focusChanged, this, &BarraMenu::Segui);

@@ -34,9 +34,11 @@ int Mostra(QMessageBox::Icon icona, const QString &testo, QMessageBox::StandardB
     if (auto *etichetta = box.findChild<QWidget *>(QStringLiteral("qt_msgbox_label")))
         etichetta->setAccessibleName(Dialoghi::TestoParlato(testo));
     AnelloDialogo::Applica(box);
-    // A key held down as the box comes up (Enter that asked the question)
-    // does not go on to answer it.
-    GuardiaTasti::Arma();
+    // The box answers only what the child does once it can be seen: not
+    // a key held down as it comes up (Enter that asked the question), nor
+    // a second press or click that came quickly after the one that asked.
+    GuardiaDoppioClic::Arma(&box, schermo);
+    GuardiaTasti::ArmaFinestra(&box);
     const int risposta = box.exec();
     // The keyboard goes back to the screen under the box. A window manager
     // would see to it; on a bare X server nobody does, and what the child
@@ -47,7 +49,7 @@ int Mostra(QMessageBox::Icon icona, const QString &testo, QMessageBox::StandardB
         // to act on the screen that shows again: a double click on the
         // box's button would otherwise press what lies beneath it.
         GuardiaDoppioClic::Arma(schermo, &box);
-        GuardiaTasti::Arma();
+        GuardiaTasti::ArmaFinestra(schermo);
     }
     return risposta;
 }

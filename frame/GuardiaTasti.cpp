@@ -5,15 +5,41 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QStyleHints>
+#include <QWidget>
 #include <QWindow>
 
 #include <cstring>
 
 namespace {
-// A press of a key held down longer than this since its last press is a new
-// press: its release went to another program, and the key is down no more.
-// Every keyboard repeats well within it (X11's longest usual delay is 1 s).
-constexpr quint64 AttesaMassimaRipetizione = 2000;
+// A press of a key held down longer than its repeat delay since its last
+// press is a new press: its release went to another program, and the key is
+// down no more. Where the platform does not tell its delay, no keyboard's
+// usual one is longer than this (Windows' longest is 1 s); and a busy
+// server may stamp a repeat this much later than its delay.
+constexpr quint64 AttesaSenzaServer = 2000;
+constexpr quint64 MargineRipetizione = 1000;
+
+// The keys that answer a window: a button's Enter and Space, a box's
+// default button and Escape.
+bool RispondeAFinestra(const QKeyEvent *e)
+{
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Escape:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool Modificatore(int tasto)
+{
+    return tasto == Qt::Key_Alt || tasto == Qt::Key_Control || tasto == Qt::Key_Shift || tasto == Qt::Key_Meta
+           || tasto == Qt::Key_AltGr;
+}
 
 quint64 Chiave(const QKeyEvent *e)
 {
@@ -28,6 +54,7 @@ quint64 Chiave(const QKeyEvent *e)
 GuardiaTasti::GuardiaTasti()
     : QObject(qApp)
 {
+    m_orologio.start();
     qApp->installEventFilter(this);
 }
 
@@ -153,15 +180,127 @@ void GuardiaTasti::Arma()
     }
 }
 
+void GuardiaTasti::ArmaFinestra(QWidget *finestra)
+{
+    Arma();
+    GuardiaTasti *g = Istanza();
+    g->m_soglia.attiva = true;
+    g->m_soglia.finestra = finestra ? finestra->window() : nullptr;
+    // A window already on screen (the screen again, once its box has
+    // closed) counts from now; one still to come, from when it shows.
+    const QWindow *w = g->m_soglia.finestra ? g->m_soglia.finestra->windowHandle() : nullptr;
+    g->m_soglia.mostrata = w && w->isExposed();
+    g->SogliaDaOra();
+}
+
+void GuardiaTasti::SogliaDaOra()
+{
+    m_soglia.locale = m_orologio.elapsed();
+    m_soglia.conOra = OraStimata(m_soglia.ora);
+}
+
+bool GuardiaTasti::OraStimata(quint64 &ora) const
+{
+    if (!m_conUltimaOra)
+        return false;
+    ora = m_ultimaOra + quint64(m_orologio.elapsed() - m_ultimaOraLocale);
+    return true;
+}
+
+bool GuardiaTasti::TroppoPresto(quint64 t)
+{
+    if (!m_soglia.attiva)
+        return false;
+    const qint64 intervallo = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    const qint64 ora = m_orologio.elapsed();
+    bool presto = false;
+    if (t != 0 && m_soglia.conOra)
+        // The press's own time, however late it is read: a press queued
+        // while a slow machine built the window is as early as it was made.
+        // Signed: the server's clock turns over every 49 days.
+        presto = qint32(quint32(t) - quint32(m_soglia.ora)) <= intervallo;
+    else if (t == 0)
+        // A press handed on late by Qt, with no time of its own.
+        presto = ora - m_soglia.locale <= intervallo;
+    if (!presto) {
+        m_soglia.attiva = false;
+        return false;
+    }
+    // A burst goes on: the next press is measured from this one.
+    m_soglia.locale = ora;
+    if (t != 0)
+        m_soglia.ora = t;
+    return true;
+}
+
+quint64 GuardiaTasti::AttesaRipetizione(bool rileggi)
+{
+    if (m_attesaRipetizione == 0 || rileggi) {
+        unsigned ritardo = 0;
+        unsigned intervallo = 0;
+        m_attesaRipetizione = AttesaSenzaServer;
+        if (RipetizioneX11::Ripetizione(ritardo, intervallo))
+            m_attesaRipetizione = qMax(AttesaSenzaServer, quint64(qMax(ritardo, intervallo)) + MargineRipetizione);
+    }
+    return m_attesaRipetizione;
+}
+
 bool GuardiaTasti::eventFilter(QObject *oggetto, QEvent *evento)
 {
     // Every key event reaches its window first, and the widget with the
     // focus from there: the guard looks at it once, on the window.
     const QEvent::Type tipo = evento->type();
+    if (tipo == QEvent::Expose) {
+        // The window that has just come up can be seen from now on.
+        if (m_soglia.attiva && !m_soglia.mostrata && m_soglia.finestra
+            && oggetto == m_soglia.finestra->windowHandle() && static_cast<QWindow *>(oggetto)->isExposed()) {
+            m_soglia.mostrata = true;
+            SogliaDaOra();
+        }
+        return false;
+    }
+    if (tipo == QEvent::ShortcutOverride && !m_inoltro)
+        return Scorciatoia(static_cast<QKeyEvent *>(evento));
     if ((tipo != QEvent::KeyPress && tipo != QEvent::KeyRelease) || m_inoltro || !oggetto->isWindowType())
         return false;
     auto *e = static_cast<QKeyEvent *>(evento);
+    if (e->timestamp() != 0) {
+        m_conUltimaOra = true;
+        m_ultimaOra = e->timestamp();
+        m_ultimaOraLocale = m_orologio.elapsed();
+    }
+    if (tipo == QEvent::KeyRelease && !e->isAutoRepeat())
+        m_scorciatoie.remove(Chiave(e));
     return tipo == QEvent::KeyPress ? Premuto(oggetto, e) : Rilasciato(e);
+}
+
+bool GuardiaTasti::Scorciatoia(QKeyEvent *e)
+{
+    // Qt offers every press to the shortcuts before any window has it, and
+    // a press a shortcut takes never comes to a window: the guard keeps
+    // such a key here, from Qt's question to the control with the focus.
+    const quint64 t = e->timestamp();
+    if (t == 0 || Modificatore(e->key()))
+        return false;
+    const quint64 chiave = Chiave(e);
+    const auto it = m_scorciatoie.constFind(chiave);
+    // The question goes up from the control to its parents: one press,
+    // seen once.
+    if (it != m_scorciatoie.constEnd() && *it == t)
+        return false;
+    bool ripetizione = e->isAutoRepeat();
+    if (!ripetizione && it != m_scorciatoie.constEnd() && t >= *it) {
+        ripetizione = t - *it <= AttesaRipetizione(false);
+        if (!ripetizione)
+            ripetizione = t - *it <= AttesaRipetizione(true);
+    }
+    m_scorciatoie[chiave] = t;
+    if (!ripetizione)
+        return false;
+    // The control takes the key as a key: no shortcut acts on a repeat, and
+    // the press goes on to the window as any other.
+    e->accept();
+    return true;
 }
 
 bool GuardiaTasti::Premuto(QObject *finestra, QKeyEvent *e)
@@ -182,8 +321,13 @@ bool GuardiaTasti::Premuto(QObject *finestra, QKeyEvent *e)
     // box answered by that very press). Such a press is a repeat only when
     // Qt says so: a stale "down" would make the child's next press of the
     // key a repeat, and it would do nothing.
-    if (s.giu && !ripetizione && t != 0)
-        ripetizione = t >= s.ultimaPressione && t - s.ultimaPressione <= AttesaMassimaRipetizione;
+    // The server's delay may have been set longer since it was read: it is
+    // asked again before a late press is taken for a new one.
+    if (s.giu && !ripetizione && t != 0 && t >= s.ultimaPressione) {
+        ripetizione = t - s.ultimaPressione <= AttesaRipetizione(false);
+        if (!ripetizione)
+            ripetizione = t - s.ultimaPressione <= AttesaRipetizione(true);
+    }
     // Where the server puts a release before each repeat, the two carry one
     // timestamp: that release was no release, and the key stays as it was.
     if (!s.giu && !ripetizione && m_coppie && s.rilasciato && t == s.ultimoRilascio && t != 0) {
@@ -192,7 +336,7 @@ bool GuardiaTasti::Premuto(QObject *finestra, QKeyEvent *e)
     }
     s.rilasciato = false;
     if (!ripetizione)
-        s.bloccato = false;
+        s.bloccato = RispondeAFinestra(e) && TroppoPresto(t);
     s.giu = true;
     s.ultimaPressione = t;
     if (s.bloccato)

@@ -57,6 +57,26 @@ bool RipetizioneX11::TastiGiu(unsigned char (&mappa)[32])
 #endif
 }
 
+bool RipetizioneX11::Ripetizione(unsigned &ritardo, unsigned &intervallo)
+{
+#ifdef SPARTELLE_XKB
+    Display *schermo = Schermo();
+    if (!schermo)
+        return false;
+    unsigned r = 0;
+    unsigned i = 0;
+    if (!XkbGetAutoRepeatRate(schermo, XkbUseCoreKbd, &r, &i))
+        return false;
+    ritardo = r;
+    intervallo = i;
+    return true;
+#else
+    (void)ritardo;
+    (void)intervallo;
+    return false;
+#endif
+}
+
 bool RipetizioneX11::ChiediOra(quintptr finestra)
 {
 #ifdef SPARTELLE_XKB

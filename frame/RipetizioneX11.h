@@ -18,6 +18,10 @@ bool TastiGiu(unsigned char (&mappa)[32]);
 // a PropertyNotify event stamped with its time, behind every event it sent
 // before. False on any other platform.
 bool ChiediOra(quintptr finestra);
+// The X server's key repeat as it is set now (xset r rate, or a desktop's
+// accessibility settings): the delay before a held key's first repeat and
+// the interval between repeats, in ms. False on any other platform.
+bool Ripetizione(unsigned &ritardo, unsigned &intervallo);
 // Whether the xcb event "evento" is the server's answer to ChiediOra, and
 // if so its time.
 bool Ora(const void *evento, quint32 &ora);

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
+#include <QStyleHints>
 #include <QTest>
 #include <QWindow>
 
@@ -115,6 +116,9 @@ void TestTastieraMenu::init()
     m_form = qobject_cast<Form5 *>(m_banco->ApriEsercizio(5));
     QVERIFY(m_form);
     QCOMPARE(QApplication::focusWidget(), m_form->Text1);
+    // The child's keys come once the screen can be seen: Enter or Escape
+    // sooner would be taken for a press made before it came up.
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
 }
 
 void TestTastieraMenu::cleanup()
