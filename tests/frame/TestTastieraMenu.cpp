@@ -96,6 +96,8 @@ private slots:
     void entraNellaBarra_data();
     void entraNellaBarra();
     void frecceTraLeVoci();
+    void f10TenutoUnaVolta_data();
+    void f10TenutoUnaVolta();
     void lasciaLaBarra_data();
     void lasciaLaBarra();
     void altConLettoreLento_data();
@@ -193,6 +195,41 @@ enum Modo {
     EsciNo,
     SchermoRiattivato
 };
+}
+
+void TestTastieraMenu::f10TenutoUnaVolta_data()
+{
+    QTest::addColumn<int>("ripetizioni");
+    QTest::addColumn<bool>("segnate");
+    // A busy X server's repeats reach Qt unmarked, an idle one's marked.
+    for (int n : {1, 2, 7}) {
+        QTest::addRow("%d repeats, unmarked", n) << n << false;
+        QTest::addRow("%d repeats, marked", n) << n << true;
+    }
+}
+
+void TestTastieraMenu::f10TenutoUnaVolta()
+{
+    // F10 held down takes the keyboard to the bar once, however long it is
+    // held: where the keyboard ends does not depend on how many repeats
+    // came, and the box has it back at the next F10.
+    QFETCH(int, ripetizioni);
+    QFETCH(bool, segnate);
+    QWindow *finestra = m_form->windowHandle();
+    QMenuBar *barra = m_form->menuBar();
+    Premi(finestra, Qt::Key_F10);
+    for (int i = 0; i < ripetizioni; ++i) {
+        QTest::qWait(40);
+        qt_handleKeyEvent(finestra, QEvent::KeyPress, Qt::Key_F10, Qt::NoModifier, QString(), segnate);
+        QCoreApplication::processEvents();
+    }
+    Rilascia(finestra, Qt::Key_F10);
+    QCOMPARE(barra->activeAction(), m_form->MenuAzzera);
+    QCOMPARE(QApplication::focusWidget(), barra);
+    QTest::qWait(40);
+    Batti(finestra, Qt::Key_F10);
+    QCOMPARE(QApplication::focusWidget(), m_form->Text1);
+    QVERIFY(!barra->activeAction());
 }
 
 void TestTastieraMenu::lasciaLaBarra_data()
