@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 // Xlib names its event types in macros: the key events here are Qt's.
 #undef KeyPress
@@ -24,6 +25,8 @@ class Schermo : public QWidget
 {
 public:
     int premuti = 0;
+    // The presses that reach it as new ones, not as a held key's repeats.
+    int nuove = 0;
     std::function<void()> alPrimo;
 
 protected:
@@ -31,6 +34,8 @@ protected:
     {
         if (e->key() != Qt::Key_Return)
             return QWidget::keyPressEvent(e);
+        if (!e->isAutoRepeat())
+            ++nuove;
         if (++premuti == 1 && alPrimo)
             alPrimo();
     }
@@ -71,6 +76,14 @@ void Xdotool(const QStringList &argomenti)
 }
 
 Display *Server() { return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->display(); }
+
+// The server's key repeat, as "xset r rate" sets it: the delay before the
+// first repeat and the interval between repeats, in ms.
+void Ripetizione(unsigned ritardo, unsigned intervallo)
+{
+    QVERIFY(XkbSetAutoRepeatRate(Server(), XkbUseCoreKbd, ritardo, intervallo));
+    XSync(Server(), False);
+}
 }
 
 class TestGuardiaTastiX11 : public QObject
@@ -81,13 +94,22 @@ private slots:
     void initTestCase();
     void tenutoSulNuovoSchermo_data();
     void tenutoSulNuovoSchermo();
+    void ripetizioneLenta_data();
+    void ripetizioneLenta();
+    void cleanupTestCase();
 };
 
 void TestGuardiaTastiX11::initTestCase()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    // A long delay set before the program starts, as a desktop's settings
+    // for a child with motor difficulties have it.
+    Ripetizione(2000, 40);
     GuardiaTasti::Installa();
+    Ripetizione(660, 40);
 }
+
+void TestGuardiaTastiX11::cleanupTestCase() { Ripetizione(660, 40); }
 
 void TestGuardiaTastiX11::tenutoSulNuovoSchermo_data()
 {
@@ -157,6 +179,47 @@ void TestGuardiaTastiX11::tenutoSulNuovoSchermo()
     QTRY_COMPARE(nuovo.premuti, 1);
     QTest::qWait(300);
     QCOMPARE(nuovo.premuti, 1);
+}
+
+void TestGuardiaTastiX11::ripetizioneLenta_data()
+{
+    QTest::addColumn<int>("ritardo");
+    QTest::addColumn<bool>("durante");
+    QTest::newRow("2 s, set before the start") << 2000 << false;
+    QTest::newRow("2 s, set while the program runs") << 2000 << true;
+    QTest::newRow("3 s, set while the program runs") << 3000 << true;
+    QTest::newRow("4 s, set while the program runs") << 4000 << true;
+}
+
+void TestGuardiaTastiX11::ripetizioneLenta()
+{
+    // However long the server waits before a held key's first repeat, the
+    // repeat is a repeat, not a new press: Enter held on «Esci» asks once
+    // and does not go on to answer.
+    QFETCH(int, ritardo);
+    QFETCH(bool, durante);
+    Ripetizione(durante ? 660 : unsigned(ritardo), 40);
+    Schermo schermo;
+    schermo.setWindowTitle(QStringLiteral("lento"));
+    schermo.setGeometry(0, 0, 300, 200);
+    schermo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&schermo));
+    schermo.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&schermo));
+    if (durante) {
+        // The guard has met the usual delay before the change.
+        Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        QTRY_COMPARE(schermo.nuove, 1);
+        Ripetizione(unsigned(ritardo), 40);
+    }
+    const int prima = schermo.nuove;
+    const Arrivi arrivi(schermo.windowHandle());
+    const QString tenuto = QString::number((ritardo + 700) / 1000.0, 'f', 2);
+    Xdotool({QStringLiteral("keydown"), QStringLiteral("Return"), QStringLiteral("sleep"), tenuto,
+             QStringLiteral("keyup"), QStringLiteral("Return")});
+    QTest::qWait(300);
+    QVERIFY2(arrivi.premuti > 1, "the server sent no repeat");
+    QCOMPARE(schermo.nuove - prima, 1);
 }
 
 QTEST_MAIN(TestGuardiaTastiX11)
