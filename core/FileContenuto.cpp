@@ -28,6 +28,10 @@ FileContenuto FileContenuto::Leggi(const QString &percorso, qint64 limite)
     r.m_esito = Esito::Illeggibile;
     if (!info.isFile())
         return r;
+    if (info.size() > limite) {
+        r.m_esito = Esito::TroppoGrande;
+        return r;
+    }
     QFile file(percorso);
     if (!file.open(QIODevice::ReadOnly))
         return r;
@@ -43,40 +47,85 @@ FileContenuto FileContenuto::Leggi(const QString &percorso, qint64 limite)
     r.m_esito = Esito::Letto;
     return r;
 }
+
+FileContenuto::Esito FileContenuto::Controlla(const QString &percorso)
+{
+    if (percorso.isEmpty())
+        return Esito::Mancante;
+    const QFileInfo info(percorso);
+    if (!info.exists())
+        return Esito::Mancante;
+    if (!info.isFile())
+        return Esito::Illeggibile;
+    QFile file(percorso);
+    return file.open(QIODevice::ReadOnly) ? Esito::Letto : Esito::Illeggibile;
+}
 #else
 namespace {
 // Whether the error of stat() or open() means the file is not there at all.
 bool NonCe(int errore) { return errore == ENOENT || errore == ENOTDIR; }
-}
 
-FileContenuto FileContenuto::Leggi(const QString &percorso, qint64 limite)
+// Opens "percorso" for reading when it is a plain file: its descriptor,
+// with what the open file says of itself in "aperto"; else -1, and why in
+// "esito".
+int ApriNormale(const QString &percorso, struct stat &aperto, FileContenuto::Esito &esito)
 {
-    FileContenuto r;
+    using Esito = FileContenuto::Esito;
+    esito = Esito::Mancante;
     if (percorso.isEmpty())
-        return r;
+        return -1;
     const QByteArray nome = QFile::encodeName(percorso);
 
     // Through symbolic links: a content file may be a link into a shared
     // folder. Only what the name leads to must be a plain file.
     struct stat prima = {};
     if (::stat(nome.constData(), &prima) != 0) {
-        r.m_esito = NonCe(errno) ? Esito::Mancante : Esito::Illeggibile;
-        return r;
+        esito = NonCe(errno) ? Esito::Mancante : Esito::Illeggibile;
+        return -1;
     }
-    r.m_esito = Esito::Illeggibile;
+    esito = Esito::Illeggibile;
     if (!S_ISREG(prima.st_mode))
-        return r;
+        return -1;
 
     // O_NONBLOCK: a FIFO swapped in after the check opens at once instead
     // of waiting for a writer, and the check below turns it down.
     const int fd = ::open(nome.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        r.m_esito = NonCe(errno) ? Esito::Mancante : Esito::Illeggibile;
-        return r;
+        esito = NonCe(errno) ? Esito::Mancante : Esito::Illeggibile;
+        return -1;
     }
-    struct stat aperto = {};
     if (::fstat(fd, &aperto) != 0 || !S_ISREG(aperto.st_mode)) {
         ::close(fd);
+        return -1;
+    }
+    esito = Esito::Letto;
+    return fd;
+}
+}
+
+FileContenuto::Esito FileContenuto::Controlla(const QString &percorso)
+{
+    struct stat aperto = {};
+    Esito esito = Esito::Mancante;
+    const int fd = ApriNormale(percorso, aperto, esito);
+    if (fd >= 0)
+        ::close(fd);
+    return esito;
+}
+
+FileContenuto FileContenuto::Leggi(const QString &percorso, qint64 limite)
+{
+    FileContenuto r;
+    struct stat aperto = {};
+    const int fd = ApriNormale(percorso, aperto, r.m_esito);
+    if (fd < 0)
+        return r;
+    r.m_esito = Esito::Illeggibile;
+    // Its size is known before a byte is read: one past the limit is
+    // turned down at once.
+    if (aperto.st_size > limite) {
+        ::close(fd);
+        r.m_esito = Esito::TroppoGrande;
         return r;
     }
 

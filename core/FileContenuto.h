@@ -10,7 +10,10 @@
 // has no end, and a folder has no bytes. The type is checked before the
 // file is opened, the file is opened without waiting (so a FIFO put in its
 // place after the check cannot block either) and checked again once open;
-// of any file at most "limite" + 1 bytes are read, whatever size it claims.
+// A file whose size, as the open file tells it, is already past "limite" is
+// turned down without a byte read (a sparse file of gigabytes reads as
+// zeros for seconds); of any other at most "limite" + 1 bytes are read, in
+// case it grows meanwhile.
 //
 // A file that is not there (the name or a folder on the way to it) is told
 // apart from one that is there but cannot be read: not a plain file, no
@@ -26,6 +29,11 @@ public:
     };
 
     static FileContenuto Leggi(const QString &percorso, qint64 limite);
+
+    // The same checks as Leggi, without reading: whether "percorso" is a
+    // plain file that can be opened (Letto), or why not. For a file that
+    // another reader opens by name, such as a library to load.
+    static Esito Controlla(const QString &percorso);
 
     Esito Stato() const { return m_esito; }
     bool Letto() const { return m_esito == Esito::Letto; }

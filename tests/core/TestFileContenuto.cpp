@@ -30,6 +30,8 @@ private slots:
     void nonFile();
     void fileVeri_data();
     void fileVeri();
+    void radi_data();
+    void radi();
 
 private:
     std::unique_ptr<QTemporaryDir> m_radice;
@@ -78,6 +80,37 @@ void TestFileContenuto::nonFile()
         return int(f.Stato()) + (f.Dati().isEmpty() ? 0 : 16);
     });
     QCOMPARE(esito, int(FileContenuto::Esito::Illeggibile));
+    // The check alone, for a file another reader opens, says the same.
+    const int controllo = FileStrani::ComeUtenteComune([&] { return int(FileContenuto::Controlla(percorso)); });
+    QCOMPARE(controllo, int(FileContenuto::Esito::Illeggibile));
+}
+
+void TestFileContenuto::radi_data()
+{
+    QTest::addColumn<qint64>("dimensione");
+    QTest::addColumn<FileContenuto::Esito>("atteso");
+    using E = FileContenuto::Esito;
+    constexpr qint64 Limite = 32 << 20;
+    // Holes that read as zeros: a picture of 2 GB takes no room on the
+    // disk, and is turned down on its size alone.
+    QTest::newRow("2 GiB, sparse") << (qint64(2) << 30) << E::TroppoGrande;
+    QTest::newRow("one byte past the limit, sparse") << Limite + 1 << E::TroppoGrande;
+    QTest::newRow("exactly the limit, sparse") << Limite << E::Letto;
+}
+
+void TestFileContenuto::radi()
+{
+    QFETCH(qint64, dimensione);
+    QFETCH(FileContenuto::Esito, atteso);
+    const QString percorso = QDir(Cartella()).filePath(QStringLiteral("s1.jpg"));
+    QFile f(percorso);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QVERIFY(f.resize(dimensione));
+    f.close();
+    const FileContenuto letto = FileContenuto::Leggi(percorso, 32 << 20);
+    QCOMPARE(letto.Stato(), atteso);
+    QCOMPARE(letto.Dati().size(), atteso == FileContenuto::Esito::Letto ? dimensione : 0);
+    QCOMPARE(FileContenuto::Controlla(percorso), FileContenuto::Esito::Letto);
 }
 
 void TestFileContenuto::fileVeri_data()
