@@ -1,6 +1,7 @@
 #include "core/FigureMostrabili.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 FigureMostrabili::FigureMostrabili(int quante)
     : m_scartate(static_cast<std::size_t>(quante > 0 ? quante : 0), false)
@@ -33,6 +34,14 @@ int FigureMostrabili::Scegli(const std::function<int()> &estrai, const std::func
 
 QString FigureMostrabili::Avviso(const QString &cartella, const QString &percorso)
 {
+    // Something there by that name that cannot be looked into (no
+    // permission, or no folder at all) is said to be so, as for a file that
+    // cannot be read: the pictures may well be in it, undamaged.
+    const QFileInfo info(percorso);
+    if (info.exists() && (!info.isDir() || !info.isReadable() || !info.isExecutable()))
+        return QStringLiteral("La cartella %1 non si può leggere: l'esercizio non ha nessuna figura da "
+                              "mostrare.\nCercata in: %2")
+            .arg(cartella, QDir::toNativeSeparators(percorso));
     return QStringLiteral("Le figure della cartella %1 mancano o sono danneggiate: l'esercizio non ha nessuna "
                           "figura da mostrare.\nCercate in: %2")
         .arg(cartella, QDir::toNativeSeparators(percorso));

@@ -34,6 +34,7 @@ public:
 
     // The message when no picture of the content folder "cartella" (its
     // name, such as «sino») shows; "percorso" is where it was looked for.
+    // A folder that is there but cannot be read is said to be so.
     static QString Avviso(const QString &cartella, const QString &percorso);
 
 private:

@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QDir>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -29,6 +30,30 @@ bool SoloCifre(const QString &s, int da)
         if (s.at(i) < u'0' || s.at(i) > u'9')
             return false;
     return true;
+}
+
+// Whether the text is UTF-16 (what Windows' Notepad saves as «Unicode»):
+// its byte-order mark, or a NUL beside each of the first characters, which
+// no list in a plain encoding has.
+bool InUtf16(const QByteArray &t)
+{
+    if (t.startsWith("\xFF\xFE") || t.startsWith("\xFE\xFF"))
+        return true;
+    const qsizetype inizio = std::min<qsizetype>(t.size(), 64);
+    qsizetype nul = 0;
+    for (qsizetype i = 0; i < inizio; ++i)
+        nul += t.at(i) == '\0';
+    return inizio >= 4 && nul * 3 >= inizio;
+}
+
+// Whether the lines end with a carriage return alone, as old Macintosh
+// editors save them: such a text is one long line to the reader.
+bool SoloRitorni(const QByteArray &t)
+{
+    for (qsizetype i = t.indexOf('\r'); i >= 0; i = t.indexOf('\r', i + 1))
+        if (i + 1 < t.size() && t.at(i + 1) != '\n')
+            return true;
+    return false;
 }
 
 const char *NomeCampo(int campo) { return campo == 1 ? "il numeratore" : "il denominatore"; }
@@ -181,6 +206,20 @@ bool ListaFigure::Leggi(QIODevice &sorgente)
     const QByteArray contenuto = sorgente.read(LimiteByte + 1);
     if (contenuto.size() > LimiteByte)
         return TroppoGrande();
+    // Said as what it is, rather than as the garbled piece it would quote.
+    if (InUtf16(contenuto))
+        return Danneggiato(QStringLiteral("è salvato nella codifica UTF-16 («Unicode» nel Blocco note), che "
+                                          "l'esercizio non legge: va salvato come testo semplice, in UTF-8 o ANSI."));
+    if (Analizza(contenuto))
+        return true;
+    if (SoloRitorni(contenuto))
+        return Danneggiato(QStringLiteral("le righe finiscono con il solo ritorno a capo (CR), che l'esercizio non "
+                                          "riconosce: va salvato con gli a capo di Windows (CR LF) o di Linux (LF)."));
+    return false;
+}
+
+bool ListaFigure::Analizza(const QByteArray &contenuto)
+{
 
     std::array<std::int16_t, Figure + 1> numeratori{};
     std::array<std::int16_t, Figure + 1> denominatori{};

@@ -33,7 +33,8 @@ class QIODevice;
 //   a few kilobytes, and such a file is never read whole (it is not read at
 //   all when its size is known beforehand).
 // A piece of the file quoted in a message shows its control characters as
-// U+FFFD.
+// U+FFFD. A list saved in UTF-16, or one that cannot be read whose lines end
+// with a carriage return alone, is said to be so instead of quoted.
 class ListaFigure
 {
 public:
@@ -60,6 +61,8 @@ public:
     std::int16_t Denominatore(int figura) const { return m_denominatori.at(figura); }
 
 private:
+    // Reads the 80 records from the list's text.
+    bool Analizza(const QByteArray &contenuto);
     // Checks the item on line "riga" that holds the numerator (campo 1) or
     // the denominator (campo 2) of drawing "figura", and gives its value.
     // False, with Errore() set, when it is damaged.

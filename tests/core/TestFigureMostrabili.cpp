@@ -1,6 +1,11 @@
+#include "FileStrani.h"
+
 #include "core/FigureMostrabili.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -25,6 +30,8 @@ private slots:
     void Scegli_data();
     void Scegli();
     void ScartateRicordate();
+    void Avviso_data();
+    void Avviso();
 };
 
 void TestFigureMostrabili::Scegli_data()
@@ -104,5 +111,50 @@ void TestFigureMostrabili::ScartateRicordate()
     QCOMPARE(tentate, QList<int>{1});
 }
 
-QTEST_APPLESS_MAIN(TestFigureMostrabili)
+void TestFigureMostrabili::Avviso_data()
+{
+    QTest::addColumn<QString>("caso");
+    QTest::addColumn<QString>("inizio");
+    const QString guaste = QStringLiteral("Le figure della cartella sino mancano o sono danneggiate: ");
+    const QString illeggibile = QStringLiteral("La cartella sino non si può leggere: ");
+    QTest::newRow("no folder") << "missing" << guaste;
+    QTest::newRow("a folder of damaged pictures") << "folder" << guaste;
+    QTest::newRow("a file in place of the folder") << "file" << illeggibile;
+    QTest::newRow("a folder that cannot be read") << "no permission" << illeggibile;
+}
+
+void TestFigureMostrabili::Avviso()
+{
+    // What is said when no picture shows tells a folder that cannot be
+    // looked into from pictures that are missing or damaged, as the list's
+    // message tells a file that cannot be read from a missing one.
+    QFETCH(QString, caso);
+    QFETCH(QString, inizio);
+    QTemporaryDir radice;
+    QVERIFY(radice.isValid());
+    QVERIFY(FileStrani::Apri(radice.path()));
+    const QString sino = radice.filePath(QStringLiteral("sino"));
+    if (caso == QLatin1String("file")) {
+        QFile f(sino);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    } else if (caso != QLatin1String("missing")) {
+        QVERIFY(QDir().mkdir(sino));
+        QFile f(QDir(sino).filePath(QStringLiteral("s1.jpg")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        const auto permessi = caso == QLatin1String("no permission") ? QFileDevice::Permissions()
+                                                                     : QFileDevice::Permissions(0x7755);
+        QVERIFY(QFile::setPermissions(sino, permessi));
+    }
+    // As an ordinary user, for whom the permissions count.
+    const QString atteso = inizio + QStringLiteral("l'esercizio non ha nessuna figura da mostrare.\n");
+    const int detto = FileStrani::ComeUtenteComune(
+        [&] { return FigureMostrabili::Avviso(QStringLiteral("sino"), sino).startsWith(atteso) ? 1 : 0; });
+    QFile::setPermissions(sino, QFileDevice::Permissions(0x7755));
+    QCOMPARE(detto, 1);
+    QVERIFY(FigureMostrabili::Avviso(QStringLiteral("sino"), sino)
+                .endsWith(QDir::toNativeSeparators(sino)));
+}
+
+QTEST_GUILESS_MAIN(TestFigureMostrabili)
 #include "TestFigureMostrabili.moc"

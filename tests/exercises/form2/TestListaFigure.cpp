@@ -174,6 +174,25 @@ void TestListaFigure::Guaste_data()
         << ConRiga(12, "\"tre\" quarti,3,4")
         << Danneggiato + "alla riga 12, dopo un testo tra virgolette, manca la virgola.";
     const QString troppoGrande = Danneggiato + "è più grande di 1 MB, troppo per un elenco di 80 disegni.";
+    const QString utf16 = Danneggiato
+                          + "è salvato nella codifica UTF-16 («Unicode» nel Blocco note), che l'esercizio non "
+                            "legge: va salvato come testo semplice, in UTF-8 o ANSI.";
+    const auto inUtf16 = [](const QByteArray &testo, bool grandeFine, bool contrassegno) {
+        QByteArray r = contrassegno ? QByteArray(grandeFine ? "\xFE\xFF" : "\xFF\xFE") : QByteArray();
+        for (char c : testo)
+            r += grandeFine ? QByteArray(1, '\0') + c : QByteArray(1, c) + '\0';
+        return r;
+    };
+    QTest::newRow("UTF-16 con contrassegno, CRLF") << inUtf16(Lista(80, "\r\n"), false, true) << utf16;
+    QTest::newRow("UTF-16 big-endian con contrassegno") << inUtf16(Lista(), true, true) << utf16;
+    QTest::newRow("UTF-16 senza contrassegno") << inUtf16(ConRiga(2, "2,\"un mezzo\",1,2"), false, false) << utf16;
+    const QString soloCr = Danneggiato
+                           + "le righe finiscono con il solo ritorno a capo (CR), che l'esercizio non riconosce: va "
+                             "salvato con gli a capo di Windows (CR LF) o di Linux (LF).";
+    QTest::newRow("a capo di solo CR") << Lista(80, "\r") << soloCr;
+    QTest::newRow("a capo di solo CR, etichette tra virgolette")
+        << Lista(80, "\r", [](int i, const QByteArray &r) { return "\"" + QByteArray::number(i) + "\"" + r.mid(r.indexOf(',')); })
+        << soloCr;
     QTest::newRow("un byte oltre il limite")
         << Lista() + QByteArray(ListaFigure::LimiteByte + 1 - Lista().size(), '\n') << troppoGrande;
     QTest::newRow("2 MB su una riga") << Lista(80, ",") + QByteArray(2 << 20, '7') << troppoGrande;
