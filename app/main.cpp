@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QScreen>
 #include <QStringList>
 
 int main(int argc, char *argv[])
@@ -44,6 +45,19 @@ int main(int argc, char *argv[])
     Programma::PreparaAmbiente();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Le spartelle"));
+    // Qt draws no window on a screen of fewer than 16 bits of colour (an X
+    // server of 256 colours, say): every screen would stay blank, and the
+    // first answer box would bring the program down inside Qt. Said
+    // plainly instead, before any window opens.
+    if (const QScreen *schermo = QGuiApplication::primaryScreen(); schermo && schermo->depth() < 16) {
+        std::fputs(QStringLiteral("le-spartelle: lo schermo ha solo %1 bit di colore, troppo pochi per disegnare le "
+                                  "finestre: ne servono almeno 16 (migliaia di colori)\n")
+                       .arg(schermo->depth())
+                       .toLocal8Bit()
+                       .constData(),
+                   stderr);
+        return 1;
+    }
     // Where the package carries fonts of its own (on Windows), beside the
     // program; where the system has them, as the .deb asks, nothing.
     CaratteriAccanto::Carica(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("caratteri")));
