@@ -76,6 +76,37 @@ class Carico:
         self.processi.clear()
 
 
+class LentoPC:
+    """A slow PC: the program pinned to one core, which it shares with busy
+    loops (a school PC of one core running its updates), for as long as
+    the block lasts."""
+
+    def __init__(self, pid, anelli=3):
+        self.pid = pid
+        self.anelli = anelli
+        self.processi = []
+
+    def __enter__(self):
+        core = sorted(os.sched_getaffinity(0))[-1]
+        # Every thread of the program, not just its first.
+        subprocess.run(["taskset", "-a", "-p", "-c", str(core), str(self.pid)],
+                       stdout=subprocess.DEVNULL, check=True)
+        for _ in range(self.anelli):
+            self.processi.append(subprocess.Popen(
+                [sys.executable, "-c", ANELLO], preexec_fn=lambda: os.sched_setaffinity(0, {core}),
+                stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        time.sleep(0.3)
+        return self
+
+    def __exit__(self, *_):
+        for p in self.processi:
+            if p.poll() is None:
+                p.kill()
+        for p in self.processi:
+            p.wait()
+        self.processi.clear()
+
+
 class Partita:
     """One run of the program, from the title screen on."""
 
@@ -184,6 +215,13 @@ class Partita:
         subprocess.run(["xdotool", "click", "--repeat", str(volte), "--delay", str(pausa_ms), "1"],
                        env=self.env, check=True)
         self.L._ultimo_clic[0] = time.monotonic()
+
+    def carico_scelto(self, modo):
+        """The load a case of quick presses runs under: none, a busy loop
+        on every core, or the slow PC."""
+        if modo == "lento":
+            return LentoPC(self.processo.pid)
+        return Carico(modo == "carico")
 
     def quiete(self, secondi=1.0):
         """What the events brought is on screen once the program has had
@@ -425,6 +463,100 @@ def doppio_clic_sbagliato_form1(p):
             (esatti, errati) in ((" 1", "0"), ("0", " 2")))
 
 
+# -- quick presses -------------------------------------------------------------
+# A press that comes within the double-click interval (400 ms) of the press
+# that brought a screen or a question up, or of its showing, does nothing
+# there: the question is asked, and not answered.
+TASTI_XDOTOOL = {"Enter": "Return", "Space": "space", "keypad Enter": "KP_Enter"}
+MODI = {"idle": "riposo", "loaded": "carico", "on the slow PC": "lento"}
+
+
+def _premi(p, tasti, pausa_ms):
+    subprocess.run(["xdotool", "key", "--delay", str(pausa_ms)] + [TASTI_XDOTOOL[t] for t in tasti],
+                   env=p.env, check=True)
+
+
+def _veloci_sul_titolo(p, modo, pausa):
+    """Enter three times on the title: the menu, at most its question, and
+    the program still running."""
+    # The title can be seen: the first press is the child's own.
+    p.quiete(0.6)
+    with p.carico_scelto(modo):
+        _premi(p, ["Enter"] * 3, pausa)
+        p.quiete(1.5)
+    if not p.vivo():
+        return p.finito(), False
+    finestre = p.finestre()
+    if finestre == [MENU]:
+        return f"windows {finestre}", True
+    return f"windows {finestre}", sorted(finestre) == sorted([MENU, "Le spartelle"]) and _domanda_su(p, USCITA)
+
+
+def _veloci_sul_menu(p, modo, pausa, tasti):
+    """Two presses on the menu, where «Esci» has the focus: the exit
+    question, up and unanswered."""
+    p.al_menu()
+    p.quiete(0.6)
+    with p.carico_scelto(modo):
+        _premi(p, tasti, pausa)
+        p.quiete(1.5)
+    return _resta_domanda(p, MENU, USCITA)
+
+
+def _veloci_sulla_barra(p, modo, pausa, volte):
+    """«Esci» highlighted on an exercise's menu bar, then Enter two or three
+    times: the question, up and unanswered, over the exercise."""
+    es = "trova la frazione di un numero"
+    finestra = "Le spartelle: " + es
+    p.apri(es)
+    p.quiete(0.6)
+    # F10 takes the keyboard to the bar, on its first item; «Esci» is the third.
+    subprocess.run(["xdotool", "key", "--delay", "150", "F10", "Right", "Right"], env=p.env, check=True)
+    p.quiete(0.8)
+    with p.carico_scelto(modo):
+        _premi(p, ["Enter"] * volte, pausa)
+        p.quiete(1.5)
+    return _resta_domanda(p, finestra, RITORNO)
+
+
+def invio_e_spazio_insieme_menu(p):
+    """Enter and Space held down together on «Esci»: asked, not answered."""
+    p.al_menu()
+    p.quiete(0.6)
+    with Carico(p.carico):
+        subprocess.run(["xdotool", "keydown", "Return", "sleep", "0.05", "keydown", "space", "sleep", "1.5",
+                        "keyup", "space", "keyup", "Return"], env=p.env, check=True)
+        p.quiete()
+    return _resta_domanda(p, MENU, USCITA)
+
+
+def _caso(funzione, nome, *argomenti):
+    def caso(p):
+        return funzione(p, *argomenti)
+    caso.__name__ = nome
+    return caso
+
+
+CASI_VELOCI = []
+for _descr, _modo in MODI.items():
+    for _pausa in (20, 200, 400):
+        CASI_VELOCI += [
+            (f"title, Enter three times {_pausa} ms apart, {_descr}",
+             _caso(_veloci_sul_titolo, f"tre_invii_titolo_{_pausa}_{_modo}", _modo, _pausa)),
+            (f"menu, Enter twice {_pausa} ms apart on «Esci», {_descr}",
+             _caso(_veloci_sul_menu, f"due_invii_menu_{_pausa}_{_modo}", _modo, _pausa, ["Enter", "Enter"])),
+            (f"Form5, «Esci» on the bar, Enter twice {_pausa} ms apart, {_descr}",
+             _caso(_veloci_sulla_barra, f"due_invii_barra_{_pausa}_{_modo}", _modo, _pausa, 2)),
+        ]
+    CASI_VELOCI += [
+        (f"Form5, «Esci» on the bar, Enter three times 200 ms apart, {_descr}",
+         _caso(_veloci_sulla_barra, f"tre_invii_barra_200_{_modo}", _modo, 200, 3)),
+    ]
+for _tasti in (["Space", "Space"], ["Enter", "Space"], ["keypad Enter", "Enter"]):
+    _nome = "_".join(t.replace("keypad ", "tastierino_").lower() for t in _tasti)
+    CASI_VELOCI.append((f"menu, {' then '.join(_tasti)} 100 ms apart on «Esci», loaded",
+                        _caso(_veloci_sul_menu, f"{_nome}_menu_100", "carico", 100, _tasti)))
+
 CASI = [
     ("Form5, a wrong text, Enter held", invio_tenuto_form5),
     ("Form4, «Conferma la parte colorata», Space held", spazio_tenuto_form4),
@@ -446,7 +578,8 @@ CASI = [
     ("Form5, Enter pressed twice quickly", due_invii_form5),
     ("Form4, Space pressed twice quickly", due_spazi_form4),
     ("Form1, a double click on «sì»", doppio_clic_sbagliato_form1),
-]
+    ("menu, Enter and Space held together on «Esci»", invio_e_spazio_insieme_menu),
+] + CASI_VELOCI
 
 
 def main():
