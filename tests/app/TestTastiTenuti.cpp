@@ -6,6 +6,7 @@
 // does nothing there; two separate presses are two presses.
 #include "Banco.h"
 #include "Copioni.h"
+#include "TastiDiSistema.h"
 
 #include "app/FormAvvio.h"
 #include "app/FormMenu.h"
@@ -28,39 +29,17 @@
 #include <QWindow>
 
 namespace {
+using TastiDiSistema::Invio;
+using TastiDiSistema::InvioDelLettore;
+using TastiDiSistema::InvioTastierino;
+using TastiDiSistema::Spazio;
+using TastiDiSistema::Tasto;
+
 enum class Ripetizione { SoloPressioni, CoppieSegnate, CoppieNonSegnate };
-
-struct Tasto
-{
-    Qt::Key codice;
-    quint32 scansione; // X11's key code
-    QString testo;
-    Qt::KeyboardModifiers modificatori;
-};
-
-const Tasto Invio{Qt::Key_Return, 36, QStringLiteral("\r"), Qt::NoModifier};
-const Tasto InvioTastierino{Qt::Key_Enter, 104, QStringLiteral("\r"), Qt::KeypadModifier};
-const Tasto Spazio{Qt::Key_Space, 65, QStringLiteral(" "), Qt::NoModifier};
-// Enter as Qt hands it on after holding it back for a screen reader: a copy
-// with neither the key's scan code nor its time.
-const Tasto InvioDelLettore{Qt::Key_Return, 0, QStringLiteral("\r"), Qt::NoModifier};
-
-// The window the keyboard goes to now, as the window system decides it.
-QWindow *FinestraAttiva()
-{
-    QCoreApplication::processEvents();
-    QWidget *w = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
-    return w ? w->windowHandle() : nullptr;
-}
 
 void Manda(QEvent::Type tipo, const Tasto &t, unsigned long quando, bool ripetuto)
 {
-    QWindow *finestra = FinestraAttiva();
-    QVERIFY(finestra);
-    QKeyEvent e(tipo, t.codice, t.modificatori, t.scansione, 0, 0, t.testo, ripetuto);
-    e.setTimestamp(quando);
-    QCoreApplication::sendEvent(finestra, &e);
-    QCoreApplication::processEvents();
+    QVERIFY(TastiDiSistema::MandaAllaFinestra(tipo, t, quando, ripetuto));
 }
 
 // The key pressed at "inizio", held for the keyboard's delay and then

@@ -76,15 +76,15 @@ class Carico:
         self.processi.clear()
 
 
-class LentoPC:
+class LentoPC(Carico):
     """A slow PC: the program pinned to one core, which it shares with busy
     loops (a school PC of one core running its updates), for as long as
     the block lasts."""
 
     def __init__(self, pid, anelli=3):
+        super().__init__()
         self.pid = pid
         self.anelli = anelli
-        self.processi = []
 
     def __enter__(self):
         core = sorted(os.sched_getaffinity(0))[-1]
@@ -97,14 +97,6 @@ class LentoPC:
                 stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         time.sleep(0.3)
         return self
-
-    def __exit__(self, *_):
-        for p in self.processi:
-            if p.poll() is None:
-                p.kill()
-        for p in self.processi:
-            p.wait()
-        self.processi.clear()
 
 
 class Partita:

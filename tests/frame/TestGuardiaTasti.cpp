@@ -4,6 +4,7 @@
 // made once the window could be seen does. The keys come as the window
 // system sends them, to the window and with their time.
 #include "Banco.h"
+#include "TastiDiSistema.h"
 
 #include "app/FormAvvio.h"
 #include "app/FormMenu.h"
@@ -26,18 +27,8 @@
 #include <utility>
 
 namespace {
-struct Tasto
-{
-    Qt::Key codice;
-    quint32 scansione; // X11's key code
-    QString testo;
-    Qt::KeyboardModifiers modificatori;
-};
+using namespace TastiDiSistema;
 
-const Tasto Invio{Qt::Key_Return, 36, QStringLiteral("\r"), Qt::NoModifier};
-const Tasto InvioTastierino{Qt::Key_Enter, 104, QStringLiteral("\r"), Qt::KeypadModifier};
-const Tasto Spazio{Qt::Key_Space, 65, QStringLiteral(" "), Qt::NoModifier};
-const Tasto Esc{Qt::Key_Escape, 9, QString(QChar(27)), Qt::NoModifier};
 const Tasto Sette{Qt::Key_7, 16, QStringLiteral("7"), Qt::NoModifier};
 
 const Tasto &DiNome(const QString &nome)
@@ -51,31 +42,13 @@ const Tasto &DiNome(const QString &nome)
     return Invio;
 }
 
-QWindow *FinestraAttiva()
-{
-    QCoreApplication::processEvents();
-    QWidget *w = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
-    return w ? w->windowHandle() : nullptr;
-}
-
-void Manda(QEvent::Type tipo, const Tasto &t, quint64 quando)
-{
-    // A key let go while no window of the program has the keyboard (the
-    // box it answered has gone, the screen is not back yet) reaches none.
-    QWindow *finestra = FinestraAttiva();
-    if (!finestra)
-        return;
-    QKeyEvent e(tipo, t.codice, t.modificatori, t.scansione, 0, 0, t.testo, false);
-    e.setTimestamp(quando);
-    QCoreApplication::sendEvent(finestra, &e);
-    QCoreApplication::processEvents();
-}
-
-// A press and its release 30 ms later.
+// A press and its release 30 ms later. A key let go while no window of
+// the program has the keyboard (the box it answered has gone, the screen is
+// not back yet) reaches none.
 void Premi(const Tasto &t, quint64 quando)
 {
-    Manda(QEvent::KeyPress, t, quando);
-    Manda(QEvent::KeyRelease, t, quando + 30);
+    MandaAllaFinestra(QEvent::KeyPress, t, quando);
+    MandaAllaFinestra(QEvent::KeyRelease, t, quando + 30);
 }
 
 int Intervallo() { return QGuiApplication::styleHints()->mouseDoubleClickInterval(); }
@@ -172,7 +145,7 @@ void TestGuardiaTasti::secondaPressioneSullaDomanda()
     bool rilasciato = false;
     const auto rilascia = [&] {
         if (!std::exchange(rilasciato, true))
-            Manda(QEvent::KeyRelease, DiNome(primo), primaPressione + 10);
+            MandaAllaFinestra(QEvent::KeyRelease, DiNome(primo), primaPressione + 10);
     };
     const auto secondaPressione = [&] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -201,7 +174,7 @@ void TestGuardiaTasti::secondaPressioneSullaDomanda()
     // Space presses a button on its release, Enter on its press; either
     // way the second press is measured from the first.
     primaPressione = Ora();
-    Manda(QEvent::KeyPress, DiNome(primo), primaPressione);
+    MandaAllaFinestra(QEvent::KeyPress, DiNome(primo), primaPressione);
     rilascia();
     QTRY_COMPARE(risposte.size(), 1);
     QCOMPARE(risposte.first(), risposta);
@@ -227,8 +200,8 @@ void TestGuardiaTasti::rafficaDalTitolo()
     QVERIFY(QTest::qWaitForWindowActive(titolo));
     QTest::qWait(Intervallo() + 100);
     const quint64 t = Ora();
-    Manda(QEvent::KeyPress, Invio, t);
-    Manda(QEvent::KeyRelease, Invio, t + 10);
+    MandaAllaFinestra(QEvent::KeyPress, Invio, t);
+    MandaAllaFinestra(QEvent::KeyRelease, Invio, t + 10);
     auto *menu = qobject_cast<FormMenu *>(m_banco->navigatore.SchermoAperto());
     QVERIFY(menu);
     QVERIFY(QTest::qWaitForWindowActive(menu));
