@@ -252,8 +252,8 @@ bool GuardiaTasti::eventFilter(QObject *oggetto, QEvent *evento)
     const QEvent::Type tipo = evento->type();
     if (tipo == QEvent::Expose) {
         // The window that has just come up can be seen from now on.
-        if (m_soglia.attiva && !m_soglia.mostrata && m_soglia.finestra
-            && oggetto == m_soglia.finestra->windowHandle() && static_cast<QWindow *>(oggetto)->isExposed()) {
+        if (m_soglia.attiva && !m_soglia.mostrata && m_soglia.finestra && oggetto == m_soglia.finestra->windowHandle()
+            && static_cast<QWindow *>(oggetto)->isExposed()) {
             m_soglia.mostrata = true;
             SogliaDaOra();
         }

@@ -152,8 +152,7 @@ void TestFigureMostrabili::Avviso()
         [&] { return FigureMostrabili::Avviso(QStringLiteral("sino"), sino).startsWith(atteso) ? 1 : 0; });
     QFile::setPermissions(sino, QFileDevice::Permissions(0x7755));
     QCOMPARE(detto, 1);
-    QVERIFY(FigureMostrabili::Avviso(QStringLiteral("sino"), sino)
-                .endsWith(QDir::toNativeSeparators(sino)));
+    QVERIFY(FigureMostrabili::Avviso(QStringLiteral("sino"), sino).endsWith(QDir::toNativeSeparators(sino)));
 }
 
 QTEST_GUILESS_MAIN(TestFigureMostrabili)

@@ -190,9 +190,9 @@ void TestListaFigure::Guaste_data()
                            + "le righe finiscono con il solo ritorno a capo (CR), che l'esercizio non riconosce: va "
                              "salvato con gli a capo di Windows (CR LF) o di Linux (LF).";
     QTest::newRow("a capo di solo CR") << Lista(80, "\r") << soloCr;
-    QTest::newRow("a capo di solo CR, etichette tra virgolette")
-        << Lista(80, "\r", [](int i, const QByteArray &r) { return "\"" + QByteArray::number(i) + "\"" + r.mid(r.indexOf(',')); })
-        << soloCr;
+    QTest::newRow("a capo di solo CR, etichette tra virgolette") << Lista(80, "\r", [](int i, const QByteArray &r) {
+        return "\"" + QByteArray::number(i) + "\"" + r.mid(r.indexOf(','));
+    }) << soloCr;
     QTest::newRow("un byte oltre il limite")
         << Lista() + QByteArray(ListaFigure::LimiteByte + 1 - Lista().size(), '\n') << troppoGrande;
     QTest::newRow("2 MB su una riga") << Lista(80, ",") + QByteArray(2 << 20, '7') << troppoGrande;
