@@ -73,12 +73,17 @@ void GuardiaTasti::Installa()
     const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
     const bool senzaRilasci = x11 && RipetizioneX11::SenzaRilasci();
     g->m_coppie = x11 && !senzaRilasci;
-    // Where a held key sends presses alone, every release the server sends
-    // is the key let go, even one that Qt drops for a window under a modal
-    // box: the guard hears them all, or Enter that opened the box would stay
-    // down for it and hold back the Enter that answers the box.
-    if (senzaRilasci) {
+    g->m_x11 = x11;
+    g->m_senzaRilasci = senzaRilasci;
+    // The server's events, before Qt hands them on: its time, which tells
+    // when a window came up, and where a held key sends presses alone,
+    // every release the server sends, which is the key let go, even one
+    // that Qt drops for a window under a modal box: the guard hears them
+    // all, or Enter that opened the box would stay down for it and hold
+    // back the Enter that answers the box.
+    if (x11)
         qApp->installNativeEventFilter(g);
+    if (senzaRilasci) {
         // A release that comes while the window manager moves the focus
         // from a closing window to a new one reaches no window of ours at
         // all: Enter that left the title would stay down for the menu, and
@@ -129,8 +134,20 @@ bool GuardiaTasti::nativeEventFilter(const QByteArray &tipo, void *messaggio, qi
             if (s.suAlServer)
                 Rilascio(s, ora);
         }
+        // The server's own time for the window that has just come up,
+        // later than the guess from the last key's: a press made before
+        // it, still on its way, is known for what it is.
+        if (m_soglia.attesaOra) {
+            m_soglia.attesaOra = false;
+            if (!m_soglia.conOra || qint32(ora - quint32(m_soglia.ora)) > 0) {
+                m_soglia.ora = ora;
+                m_soglia.conOra = true;
+            }
+        }
         return false;
     }
+    if (!m_senzaRilasci)
+        return false;
     // An xcb key event: its type in the first byte (the top bit says it was
     // sent by another client), the key's code in the second, which Qt gives
     // as the key event's native scan code, and its time from the fifth.
@@ -197,6 +214,10 @@ void GuardiaTasti::SogliaDaOra()
 {
     m_soglia.locale = m_orologio.elapsed();
     m_soglia.conOra = OraStimata(m_soglia.ora);
+    // The guess may be early by as long as the last key waited in the
+    // queue: the X server tells its time exactly, behind what it sent.
+    m_soglia.attesaOra = m_x11 && m_soglia.mostrata && m_soglia.finestra
+                         && RipetizioneX11::ChiediOra(m_soglia.finestra->winId());
 }
 
 bool GuardiaTasti::OraStimata(quint64 &ora) const

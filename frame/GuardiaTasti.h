@@ -121,6 +121,8 @@ private:
         bool mostrata = false;
         bool conOra = false;
         quint64 ora = 0;
+        // The X server has been asked for its time, and has yet to say it.
+        bool attesaOra = false;
         qint64 locale = 0;
     };
     // The window's moment is now.
@@ -137,4 +139,6 @@ private:
     quint64 m_attesaRipetizione = 0;
     bool m_inoltro = false;
     bool m_coppie = false;
+    bool m_x11 = false;
+    bool m_senzaRilasci = false;
 };

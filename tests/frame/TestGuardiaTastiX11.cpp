@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QProcess>
+#include <QStyleHints>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -96,6 +97,7 @@ private slots:
     void tenutoSulNuovoSchermo();
     void ripetizioneLenta_data();
     void ripetizioneLenta();
+    void subitoDopoLaComparsa();
     void cleanupTestCase();
 };
 
@@ -220,6 +222,29 @@ void TestGuardiaTastiX11::ripetizioneLenta()
     QTest::qWait(300);
     QVERIFY2(arrivi.premuti > 1, "the server sent no repeat");
     QCOMPARE(schermo.nuove - prima, 1);
+}
+
+void TestGuardiaTastiX11::subitoDopoLaComparsa()
+{
+    // A window that has just come up takes no Enter pressed within the
+    // double-click interval of its showing, by the server's own clock: the
+    // program reads the press late (it sleeps meanwhile, as a slow PC
+    // does), and the press still counts as made too soon. One made later
+    // counts.
+    Schermo schermo;
+    schermo.setWindowTitle(QStringLiteral("appena comparso"));
+    schermo.setGeometry(0, 0, 300, 200);
+    schermo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&schermo));
+    schermo.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&schermo));
+    const int intervallo = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    GuardiaTasti::ArmaFinestra(&schermo);
+    Xdotool({QStringLiteral("sleep"), QStringLiteral("0.1"), QStringLiteral("key"), QStringLiteral("Return")});
+    QTest::qWait(intervallo + 300);
+    QCOMPARE(schermo.nuove, 0);
+    Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    QTRY_COMPARE(schermo.nuove, 1);
 }
 
 QTEST_MAIN(TestGuardiaTastiX11)
