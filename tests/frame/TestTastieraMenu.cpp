@@ -91,6 +91,7 @@ class TestTastieraMenu : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void entraNellaBarra_data();
@@ -111,6 +112,13 @@ private:
     std::unique_ptr<Banco> m_banco;
     Form5 *m_form = nullptr;
 };
+
+void TestTastieraMenu::initTestCase()
+{
+    // A short double-click interval: each case waits it out once its screen
+    // is up (below), and what is tried here is the bar, not the wait.
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(100);
+}
 
 void TestTastieraMenu::init()
 {
