@@ -66,9 +66,13 @@ void Navigatore::Passa(QWidget *nuovo, QWidget *daChiudere)
     m_aperto = nuovo;
     MostraATuttoSchermo(nuovo);
     // A double click on what opened this screen must not act on it, nor a
-    // key held down on it, nor a second quick press of the key that opened it.
+    // key held down on it, nor a second quick press of the key that opened
+    // it. The first screen came by no press of the child's.
     GuardiaDoppioClic::Arma(nuovo, daChiudere);
-    GuardiaTasti::ArmaFinestra(nuovo);
+    if (daChiudere)
+        GuardiaTasti::ArmaFinestra(nuovo);
+    else
+        GuardiaTasti::Arma();
     if (daChiudere && daChiudere != nuovo)
         daChiudere->close();
 }

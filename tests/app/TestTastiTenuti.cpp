@@ -23,7 +23,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
-#include <QStyleHints>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -378,9 +377,6 @@ void TestTastiTenuti::invioDelLettore()
     QCOMPARE(QApplication::focusWidget(), menu->Command1);
     m_banco->dialoghi.Rispondi(false);
     m_banco->dialoghi.Rispondi(false);
-    // Once the menu can be seen: a press sooner, with no time of its own,
-    // is taken by the program's clock for one made before it came up.
-    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
     Manda(QEvent::KeyPress, InvioDelLettore, 0, false);
     Premi(InvioDelLettore, 0);
     QCOMPARE(m_banco->dialoghi.Domande.size(), 2);

@@ -121,6 +121,7 @@ void TestFigureMostrabili::Avviso_data()
     QTest::newRow("a folder of damaged pictures") << "folder" << guaste;
     QTest::newRow("a file in place of the folder") << "file" << illeggibile;
     QTest::newRow("a folder that cannot be read") << "no permission" << illeggibile;
+    QTest::newRow("a folder on the way that cannot be entered") << "closed on the way" << illeggibile;
 }
 
 void TestFigureMostrabili::Avviso()
@@ -133,8 +134,15 @@ void TestFigureMostrabili::Avviso()
     QTemporaryDir radice;
     QVERIFY(radice.isValid());
     QVERIFY(FileStrani::Apri(radice.path()));
-    const QString sino = radice.filePath(QStringLiteral("sino"));
-    if (caso == QLatin1String("file")) {
+    QString sino = radice.filePath(QStringLiteral("sino"));
+    if (caso == QLatin1String("closed on the way")) {
+        // The content folder itself is closed: whether "sino" is in it,
+        // nobody without privileges can tell.
+        QVERIFY(QDir().mkdir(radice.filePath(QStringLiteral("chiusa"))));
+        sino = radice.filePath(QStringLiteral("chiusa/sino"));
+        QVERIFY(QDir().mkdir(sino));
+        QVERIFY(QFile::setPermissions(radice.filePath(QStringLiteral("chiusa")), QFileDevice::Permissions()));
+    } else if (caso == QLatin1String("file")) {
         QFile f(sino);
         QVERIFY(f.open(QIODevice::WriteOnly));
     } else if (caso != QLatin1String("missing")) {
@@ -146,10 +154,14 @@ void TestFigureMostrabili::Avviso()
                                                                      : QFileDevice::Permissions(0x7755);
         QVERIFY(QFile::setPermissions(sino, permessi));
     }
-    // As an ordinary user, for whom the permissions count.
+    // The permissions count for an ordinary user only.
     const QString atteso = inizio + QStringLiteral("l'esercizio non ha nessuna figura da mostrare.\n");
-    const int detto = FileStrani::ComeUtenteComune(
-        [&] { return FigureMostrabili::Avviso(QStringLiteral("sino"), sino).startsWith(atteso) ? 1 : 0; });
+    const auto prova = [&] {
+        return FigureMostrabili::Avviso(QStringLiteral("sino"), sino).startsWith(atteso) ? 1 : 0;
+    };
+    const bool permessi = caso == QLatin1String("no permission") || caso == QLatin1String("closed on the way");
+    const int detto = permessi ? FileStrani::ComeUtenteComune(prova) : prova();
+    QFile::setPermissions(radice.filePath(QStringLiteral("chiusa")), QFileDevice::Permissions(0x7755));
     QFile::setPermissions(sino, QFileDevice::Permissions(0x7755));
     QCOMPARE(detto, 1);
     QVERIFY(FigureMostrabili::Avviso(QStringLiteral("sino"), sino).endsWith(QDir::toNativeSeparators(sino)));

@@ -120,6 +120,7 @@ class Lettore:
         self.pid = pid
         self.scala = scala
         self._app = None
+        self._nomi_visti = []
 
     def app(self):
         if self._app is None:
@@ -143,7 +144,13 @@ class Lettore:
         if a is None:
             return []
         a.clear_cache()
-        return [n for n in (Nodo(c, self.scala) for c in a if c is not None) if n.visibile]
+        finestre = [n for n in (Nodo(c, self.scala) for c in a if c is not None) if n.visibile]
+        # A window seen for the first time has just come up: see tasto().
+        nomi = sorted(f.nome for f in finestre)
+        if nomi != self._nomi_visti:
+            self._nomi_visti = nomi
+            _ultima_comparsa[0] = time.monotonic()
+        return finestre
 
     def aspetta(self, condizione, che_cosa, attesa=ATTESA):
         """Polls the tree until condizione(windows) gives something true."""
@@ -218,7 +225,17 @@ def scrivi(env, testo):
     _xdotool(env, "type", "--delay", "40", testo)
 
 
+# A child answers a window once it has seen it: Enter, Space or Escape
+# within the double-click interval of a window coming up does nothing there.
+TASTI_CHE_RISPONDONO = {"Return", "KP_Enter", "space", "Escape"}
+_ultima_comparsa = [0.0]
+
+
 def tasto(env, *tasti):
+    if TASTI_CHE_RISPONDONO & set(tasti):
+        attesa = _ultima_comparsa[0] + PAUSA_TRA_CLIC - time.monotonic()
+        if attesa > 0:
+            time.sleep(attesa)
     _xdotool(env, "key", "--delay", "40", *tasti)
 
 

@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QStyleHints>
 #include <QTest>
 
 namespace {
@@ -585,6 +586,10 @@ void TestForm4::spazio()
     // A new question brings Tab back to the first cell of the figure.
     QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), f->Command1);
+    // Space through the window, as the keyboard sends it, once the screen
+    // has been up for longer than a double click: sooner it would be taken
+    // for a press made before the screen could be seen.
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
     QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Space);
     QVERIFY(f->Text1->isEnabled());
     Banco::Scrivi(f->Text1, QStringLiteral("1"));
