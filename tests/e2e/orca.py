@@ -215,6 +215,11 @@ class Gioco:
         self.misure = {}  # per screen: the entry's length, the outcomes' positions
 
     def tasto(self, *tasti):
+        # A child answers once it has taken in what came up: Enter, Space or
+        # Escape within a double click (400 ms) of a window showing does
+        # nothing there, and Orca starts speaking sooner than that.
+        if {"Return", "KP_Enter", "space", "Escape"} & set(tasti):
+            time.sleep(0.5)
         subprocess.run(["xdotool", "key", "--delay", "120", *tasti], env=self.env, check=True)
 
     def scrivi(self, testo):

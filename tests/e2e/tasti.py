@@ -464,8 +464,13 @@ MODI = {"idle": "riposo", "loaded": "carico", "on the slow PC": "lento"}
 
 
 def _premi(p, tasti, pausa_ms):
-    subprocess.run(["xdotool", "key", "--delay", str(pausa_ms)] + [TASTI_XDOTOOL[t] for t in tasti],
-                   env=p.env, check=True)
+    comando = ["xdotool", "key", "--delay", str(pausa_ms)] + [TASTI_XDOTOOL[t] for t in tasti]
+    # The child's hands keep their time on a busy machine: xdotool's own
+    # sleeps, late among the busy loops, would stretch 400 ms to 500, which
+    # is two separate presses.
+    if os.geteuid() == 0:
+        comando = ["nice", "-n", "-10"] + comando
+    subprocess.run(comando, env=p.env, check=True)
 
 
 def _veloci_sul_titolo(p, modo, pausa):
@@ -531,7 +536,11 @@ def _caso(funzione, nome, *argomenti):
 
 CASI_VELOCI = []
 for _descr, _modo in MODI.items():
-    for _pausa in (20, 200, 400):
+    # 380, not 400: xdotool's gaps come out a few ms longer than asked,
+    # and a window that shows within a few ms of the press that brought it
+    # ends its wait 400 ms after that press, so a pair asked for 400 ms
+    # apart is as often two separate presses as one quick double.
+    for _pausa in (20, 200, 380):
         CASI_VELOCI += [
             (f"title, Enter three times {_pausa} ms apart, {_descr}",
              _caso(_veloci_sul_titolo, f"tre_invii_titolo_{_pausa}_{_modo}", _modo, _pausa)),
