@@ -3,8 +3,10 @@
 #   bash tools/bench-avvio.sh [RUNS]      (default 21 runs of each program)
 # Starts the built program and the minimal Qt Widgets window (finestra_minima)
 # in turn, RUNS times each, on a private Xvfb display, and prints for both the
-# median time from start to the first mapped window and to its first paint,
-# and the median peak resident memory (VmHWM right after the map, and 1 s
+# median time from start to the first mapped window, to its first paint and
+# to the full first screen (the last drawing into the window within the wait
+# below: a focus frame that comes after the first paint is in it), and the
+# median peak resident memory (VmHWM right after the map, and 1 s
 # after the first paint, once any work queued behind it is done), then the
 # ratios of the program to the minimal window. The fitted start
 # (spartelle --ingrandita) is measured in the same turns, and its ratios to
@@ -109,9 +111,11 @@ for g in $(seq "$giri"); do
   if [ $((g % 2)) -eq 1 ]; then
     misura_una minima "$minima"; misura_una programma "$programma"
     misura_una ingrandita "$programma" --ingrandita
+    misura_una intera "$minima" --schermo-intero
     [ -z "$confronta" ] || misura_una confronto "$confronta"
   else
     [ -z "$confronta" ] || misura_una confronto "$confronta"
+    misura_una intera "$minima" --schermo-intero
     misura_una ingrandita "$programma" --ingrandita
     misura_una programma "$programma"; misura_una minima "$minima"
   fi
@@ -132,26 +136,36 @@ estremo() { # $1 file, $2 column, $3 = min|max
 }
 
 printf '%s runs each, display :%s, %s core(s), load %s, %s, %s\n' "$giri" "$n" "$(nproc)" "$(cut -d' ' -f1-3 /proc/loadavg)" "$audio" "$bus"
-printf '%-16s %9s %9s %9s %11s %13s %13s\n' "" "map min" "map med" "map max" "paint med" "VmHWM@map" "VmHWM@end"
-for nome in minima programma ingrandita ${confronta:+confronto}; do
-  case $nome in minima) etichetta=finestra_minima ;; programma) etichetta=spartelle ;; ingrandita) etichetta="--ingrandita" ;;
+printf '%-16s %9s %9s %9s %11s %10s %13s %13s\n' "" "map min" "map med" "map max" "paint med" "full med" "VmHWM@map" "VmHWM@end"
+for nome in minima intera programma ingrandita ${confronta:+confronto}; do
+  case $nome in minima) etichetta=finestra_minima ;; intera) etichetta="  full-screen" ;; programma) etichetta=spartelle ;;
+    ingrandita) etichetta="--ingrandita" ;;
     *) etichetta=confronto ;; esac
-  printf '%-16s %9.2f %9.2f %9.2f %11.2f %10.0f kB %10.0f kB\n' "$etichetta" \
+  printf '%-16s %9.2f %9.2f %9.2f %11.2f %10.2f %10.0f kB %10.0f kB\n' "$etichetta" \
     "$(estremo "$tmp/$nome" 1 min)" "$(mediana "$tmp/$nome" 1)" "$(estremo "$tmp/$nome" 1 max)" \
-    "$(mediana "$tmp/$nome" 2)" "$(mediana "$tmp/$nome" 3)" "$(mediana "$tmp/$nome" 4)"
+    "$(mediana "$tmp/$nome" 2)" "$(mediana "$tmp/$nome" 5)" "$(mediana "$tmp/$nome" 3)" "$(mediana "$tmp/$nome" 4)"
 done
-echo "(times in ms from fork; VmHWM@end is ${attesa_ms} ms after the first paint)"
+echo "(times in ms from fork; full is the last drawing within ${attesa_ms} ms of the first paint; VmHWM@end is then)"
 awk -v tp="$(mediana "$tmp/programma" 1)" -v tm="$(mediana "$tmp/minima" 1)" \
     -v pp="$(mediana "$tmp/programma" 2)" -v pm="$(mediana "$tmp/minima" 2)" \
+    -v fp="$(mediana "$tmp/programma" 5)" -v fm="$(mediana "$tmp/minima" 5)" \
     -v mp="$(mediana "$tmp/programma" 4)" -v mm="$(mediana "$tmp/minima" 4)" 'BEGIN {
   printf "ratio time to map     %.2f  (goal <= 1.30)\n", tp / tm
   printf "ratio time to paint   %.2f\n", pp / pm
+  printf "ratio full screen     %.2f\n", fp / fm
   printf "ratio peak memory     %.2f  (goal <= 1.30)\n", mp / mm
 }'
 awk -v tp="$(mediana "$tmp/ingrandita" 1)" -v tm="$(mediana "$tmp/minima" 1)" \
     -v pp="$(mediana "$tmp/ingrandita" 2)" -v pm="$(mediana "$tmp/minima" 2)" \
+    -v fp="$(mediana "$tmp/ingrandita" 5)" -v fm="$(mediana "$tmp/minima" 5)" \
     -v mp="$(mediana "$tmp/ingrandita" 4)" -v mm="$(mediana "$tmp/minima" 4)" 'BEGIN {
-  printf "fitted start: ratio time to map %.2f (goal <= 1.10), to paint %.2f (goal <= 1.20), peak memory %.2f\n", tp / tm, pp / pm, mp / mm
+  printf "fitted start: ratio time to map %.2f (goal <= 1.10), to paint %.2f, to the full screen %.2f (goal <= 1.20), peak memory %.2f\n", tp / tm, pp / pm, fp / fm, mp / mm
+}'
+awk -v tp="$(mediana "$tmp/programma" 1)" -v ti="$(mediana "$tmp/intera" 1)" \
+    -v fp="$(mediana "$tmp/programma" 5)" -v fi="$(mediana "$tmp/intera" 5)" \
+    -v fg="$(mediana "$tmp/ingrandita" 5)" -v mg="$(mediana "$tmp/ingrandita" 4)" \
+    -v mp="$(mediana "$tmp/programma" 4)" -v mi="$(mediana "$tmp/intera" 4)" 'BEGIN {
+  printf "against the full-screen label: time to map %.2f, full screen %.2f (fitted %.2f), peak memory %.2f (fitted %.2f)\n", tp / ti, fp / fi, fg / fi, mp / mi, mg / mi
 }'
 if [ -n "$confronta" ]; then
   awk -v tp="$(mediana "$tmp/programma" 1)" -v tc="$(mediana "$tmp/confronto" 1)" \

@@ -1,4 +1,4 @@
-// misura_avvio [-a MS] [-t MS] PROGRAM [ARGS...]
+// misura_avvio [-a MS] [-t MS] [-d] PROGRAM [ARGS...]
 //
 // Starts PROGRAM on the X display of $DISPLAY and prints, on one line:
 //   the milliseconds from just before fork() to the MapNotify of the first
@@ -7,8 +7,13 @@
 //   window (a DAMAGE report: what the child on the chair first sees),
 //   the child's VmHWM (peak resident set, kB) at the map,
 //   its VmHWM again after -a MS more (default 1000) past the first paint,
-//   once whatever the program does right after showing itself is done.
-// Then it ends the child. -t is how long to wait for each step (default
+//   once whatever the program does right after showing itself is done,
+//   the milliseconds from fork() to the last drawing into the window within
+//   those -a MS: the full first screen, once whatever the first paint left
+//   out (a focus frame that comes with the window's activation, say) is on
+//   the server too.
+// Then it ends the child. -d prints each drawing into the window on stderr
+// (ms from fork() and the rectangle), to tell one paint from several. -t is how long to wait for each step (default
 // 20000 ms). The server is told to report the root's SubstructureNotify
 // before the child exists, so no map can be missed, and the window's damage
 // is watched from its MapNotify on, long before the program can have
@@ -92,7 +97,7 @@ void Termina(pid_t pid)
 
 int Uso()
 {
-    std::fprintf(stderr, "uso: misura_avvio [-a MS] [-t MS] PROGRAMMA [ARGOMENTI...]\n");
+    std::fprintf(stderr, "uso: misura_avvio [-a MS] [-t MS] [-d] PROGRAMMA [ARGOMENTI...]\n");
     return 2;
 }
 
@@ -102,9 +107,13 @@ int main(int argc, char *argv[])
 {
     long attesaMs = 1000;
     long limiteMs = 20000;
+    bool danniDetti = false;
     int i = 1;
     for (; i + 1 < argc && argv[i][0] == '-'; i += 2) {
-        if (std::strcmp(argv[i], "-a") == 0)
+        if (std::strcmp(argv[i], "-d") == 0) {
+            danniDetti = true;
+            --i;
+        } else if (std::strcmp(argv[i], "-a") == 0)
             attesaMs = std::atol(argv[i + 1]);
         else if (std::strcmp(argv[i], "-t") == 0)
             limiteMs = std::atol(argv[i + 1]);
@@ -147,6 +156,12 @@ int main(int argc, char *argv[])
     std::free(xcb_damage_query_version_reply(c, xcb_damage_query_version(c, 1, 1), nullptr));
 
     xcb_window_t finestra = XCB_NONE;
+    const auto Di = [&](const xcb_generic_event_t *e, double quando) {
+        const auto *d = reinterpret_cast<const xcb_damage_notify_event_t *>(e);
+        if (danniDetti)
+            std::fprintf(stderr, "%.3f ms: %dx%d+%d+%d\n", quando - inizio, d->area.width, d->area.height, d->area.x,
+                         d->area.y);
+    };
     double mappata = -1;
     double dipinta = -1;
     long piccoAllaMappa = -1;
@@ -169,8 +184,11 @@ int main(int argc, char *argv[])
             } else if (mappata >= 0 && tipo == danni->first_event + XCB_DAMAGE_NOTIFY) {
                 // The first report is the server's own: a new damage object
                 // on a viewable window reports the whole window at once.
-                if (reinterpret_cast<xcb_damage_notify_event_t *>(e)->drawable == finestra && ++rapporti == 2)
-                    dipinta = quando;
+                if (reinterpret_cast<xcb_damage_notify_event_t *>(e)->drawable == finestra) {
+                    Di(e, quando);
+                    if (++rapporti == 2)
+                        dipinta = quando;
+                }
             }
             std::free(e);
             if (dipinta >= 0)
@@ -199,11 +217,28 @@ int main(int argc, char *argv[])
         poll(&p, 1, 5);
     }
 
-    usleep(static_cast<useconds_t>(attesaMs) * 1000);
+    // Every later drawing into the window is watched for the -a MS: the last
+    // one is when the first screen is whole on the server.
+    double completa = dipinta;
+    const double fineAttesa = dipinta + static_cast<double>(attesaMs);
+    for (double ora = Ora(); ora < fineAttesa && !xcb_connection_has_error(c); ora = Ora()) {
+        pollfd p{fd, POLLIN, 0};
+        poll(&p, 1, static_cast<int>(fineAttesa - ora) + 1);
+        while (xcb_generic_event_t *e = xcb_poll_for_event(c)) {
+            const double quando = Ora();
+            if ((e->response_type & 0x7f) == danni->first_event + XCB_DAMAGE_NOTIFY
+                && reinterpret_cast<xcb_damage_notify_event_t *>(e)->drawable == finestra && quando < fineAttesa) {
+                Di(e, quando);
+                completa = quando;
+            }
+            std::free(e);
+        }
+    }
     const long piccoDopo = CampoKb(figlio, "VmHWM");
     Termina(figlio);
     xcb_disconnect(c);
 
-    std::printf("%.3f %.3f %ld %ld\n", mappata - inizio, dipinta - inizio, piccoAllaMappa, piccoDopo);
+    std::printf("%.3f %.3f %ld %ld %.3f\n", mappata - inizio, dipinta - inizio, piccoAllaMappa, piccoDopo,
+                completa - inizio);
     return 0;
 }

@@ -164,6 +164,12 @@ private slots:
     void rispostaErrata();
     void rispostaEsattaERidisegno_data() { Righe(); }
     void rispostaEsattaERidisegno();
+    void rispostaErrataERidisegno_data() { Righe(); }
+    void rispostaErrataERidisegno();
+    void invioLimiteERidisegno();
+    void rispostaInFinestra_data() { Righe(); }
+    void rispostaInFinestra();
+    void invioLimiteInFinestra();
     void clicCella();
     void usoLungo();
     void usoLungoLimite();
@@ -322,6 +328,75 @@ void BenchSchermi::rispostaEsattaERidisegno()
     {
         s.esatta(f.get());
         f->render(&m_tela);
+    }
+}
+
+// The wrong answer and the whole window drawn again.
+void BenchSchermi::rispostaErrataERidisegno()
+{
+    const Schermo &s = Corrente();
+    auto f = Entrato(s);
+    QBENCHMARK
+    {
+        s.errata(f.get());
+        f->render(&m_tela);
+    }
+}
+
+// The limit for an answer and its drawing: a window of one label of the
+// screens' size, Enter pressed and released on it, its text changed and the
+// whole window drawn again, as rispostaEsattaERidisegno draws.
+void BenchSchermi::invioLimiteERidisegno()
+{
+    QLabel etichetta(QStringLiteral("Le spartelle"));
+    etichetta.resize(m_tela.size());
+    etichetta.render(&m_tela);
+    int n = 0;
+    QBENCHMARK
+    {
+        Conferma(&etichetta);
+        etichetta.setText(QString::number(++n));
+        etichetta.render(&m_tela);
+    }
+}
+
+// A right answer and a wrong one on a screen shown in a window, and what Qt
+// then paints of it, which is only what changed: the answer as the child
+// waits for it.
+void BenchSchermi::rispostaInFinestra()
+{
+    const Schermo &s = Corrente();
+    auto f = Entrato(s);
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    QCoreApplication::processEvents();
+    QBENCHMARK
+    {
+        s.esatta(f.get());
+        QCoreApplication::processEvents();
+        s.errata(f.get());
+        QCoreApplication::processEvents();
+    }
+}
+
+// The limit for rispostaInFinestra: a window of one label of the screens'
+// size, shown, Enter pressed and released on it and its text changed, twice,
+// and what Qt then paints of it.
+void BenchSchermi::invioLimiteInFinestra()
+{
+    QLabel etichetta(QStringLiteral("Le spartelle"));
+    etichetta.resize(m_tela.size());
+    etichetta.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&etichetta));
+    QCoreApplication::processEvents();
+    int n = 0;
+    QBENCHMARK
+    {
+        for (int i = 0; i < 2; ++i) {
+            Conferma(&etichetta);
+            etichetta.setText(QString::number(++n));
+            QCoreApplication::processEvents();
+        }
     }
 }
 
