@@ -31,7 +31,7 @@ void AvvioIngrandito::Prepara(int argc, char **argv)
     qunsetenv("QT_SCALE_FACTOR");
     double fattore = 1.0;
     if (const auto area = SchermoPiattaforma::AreaDisponibile(argc, argv)) {
-        fattore = Ingrandimento::Fattore(*area, AreaDaRiempire());
+        fattore = Ingrandimento::FattoreMassimizzato(area->pixel, area->rapporto, AreaDaRiempire());
     } else {
         // Only Qt can say what it will show: a short-lived application asks it.
         int argcSonda = argc;

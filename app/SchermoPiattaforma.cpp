@@ -125,7 +125,7 @@ bool DpiProprio(xcb_connection_t *c, const xcb_screen_t *s)
 #endif
 }
 
-std::optional<QSize> SchermoPiattaforma::AreaDisponibile(int argc, const char *const *argv)
+std::optional<SchermoPiattaforma::Area> SchermoPiattaforma::AreaDisponibile(int argc, const char *const *argv)
 {
     if (QtNeScegliePerConto(argc, argv))
         return std::nullopt;
@@ -134,12 +134,12 @@ std::optional<QSize> SchermoPiattaforma::AreaDisponibile(int argc, const char *c
         return std::nullopt;
     // Before Qt makes the process aware of each monitor's DPI, Windows gives
     // a process that is not in pixels of 96 DPI: what Qt calls logical ones.
-    // One aware already (its manifest) gets device pixels, which the
-    // system's DPI brings to logical ones.
+    // One aware already (its manifest) gets device pixels, and the system's
+    // DPI is the platform's scale.
     RECT area{};
     if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0))
         return std::nullopt;
-    QSize dimensione(int(area.right - area.left), int(area.bottom - area.top));
+    Area risposta{QSize(int(area.right - area.left), int(area.bottom - area.top)), 1.0};
     if (IsProcessDPIAware()) {
         HDC dc = GetDC(nullptr);
         const int dpi = dc ? GetDeviceCaps(dc, LOGPIXELSY) : 0;
@@ -147,12 +147,11 @@ std::optional<QSize> SchermoPiattaforma::AreaDisponibile(int argc, const char *c
             ReleaseDC(nullptr, dc);
         if (dpi <= 0)
             return std::nullopt;
-        if (dpi != 96)
-            dimensione = QSize(MulDiv(dimensione.width(), 96, dpi), MulDiv(dimensione.height(), 96, dpi));
+        risposta.rapporto = dpi / 96.0;
     }
-    if (dimensione.isEmpty())
+    if (risposta.pixel.isEmpty())
         return std::nullopt;
-    return dimensione;
+    return risposta;
 #elif defined(SPARTELLE_XCB)
     if (!PluginX11())
         return std::nullopt;
@@ -177,7 +176,7 @@ std::optional<QSize> SchermoPiattaforma::AreaDisponibile(int argc, const char *c
         area = area.intersected(lavoro);
     if (area.isEmpty())
         return std::nullopt;
-    return area.size();
+    return Area{area.size(), 1.0};
 #else
     return std::nullopt;
 #endif

@@ -1,5 +1,8 @@
 #include "core/Ingrandimento.h"
 
+#include <QByteArray>
+#include <QtGlobal>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -12,15 +15,55 @@ bool Ingrandimento::Chiesto(int argc, const char *const *argv)
     return false;
 }
 
-double Ingrandimento::Fattore(const QSize &disponibile, const QSize &area)
+namespace {
+double Adatto(double larghezza, double altezza, const QSize &area)
 {
-    if (area.isEmpty() || disponibile.isEmpty())
+    if (area.isEmpty() || !(larghezza > 0.0) || !(altezza > 0.0))
         return 1.0;
-    const double f = std::min(double(disponibile.width()) / area.width(), double(disponibile.height()) / area.height());
+    const double f = std::min(larghezza / area.width(), altezza / area.height());
     if (f <= 1.0)
         return 1.0;
     const double intero = std::floor(f);
     return f < intero * 1.01 ? intero : f;
+}
+
+// Whether n device pixels, taken to logical ones and back at "rapporto" as
+// Qt takes them (to the nearest whole pixel), still reach the last one: the
+// logical size must end past the last device pixel's middle.
+bool Arriva(int n, double rapporto)
+{
+    const int logici = qRound(n * (1.0 / rapporto));
+    return logici * rapporto > n - 0.49;
+}
+
+// The factor as Qt reads it back from its environment (twelve digits).
+double ComeLetto(double f) { return QByteArray::number(f, 'g', 12).toDouble(); }
+}
+
+double Ingrandimento::Fattore(const QSize &disponibile, const QSize &area)
+{
+    if (disponibile.isEmpty())
+        return 1.0;
+    return Adatto(double(disponibile.width()), double(disponibile.height()), area);
+}
+
+double Ingrandimento::FattoreMassimizzato(const QSize &pixel, double piattaforma, const QSize &area)
+{
+    if (pixel.isEmpty() || !(piattaforma > 0.0))
+        return 1.0;
+    if (piattaforma == 1.0)
+        return Fattore(pixel, area);
+    const double adatto = Adatto(pixel.width() / piattaforma, pixel.height() / piattaforma, area);
+    // Smaller factors only make the logical area larger: the design still
+    // fits. Steps of a hundred-thousandth find the nearest that covers.
+    for (int passo = 0; passo <= 1000; ++passo) {
+        const double f = ComeLetto(adatto * (1.0 - passo * 1e-5));
+        if (f < 1.0)
+            break;
+        if (Arriva(pixel.width(), piattaforma * f) && Arriva(pixel.height(), piattaforma * f))
+            return f;
+    }
+    return adatto;
 }
 
 QRect Ingrandimento::Coprente(const QRect &disponibile, double rapporto)

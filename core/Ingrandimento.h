@@ -27,6 +27,19 @@ bool Chiesto(int argc, const char *const *argv);
 // a hundredth of the size.
 double Fattore(const QSize &disponibile, const QSize &area);
 
+// The factor for a platform that maximises the window itself, as Windows
+// does: "pixel" is the available area in device pixels and "piattaforma"
+// the platform's own device pixels to a logical one (1.25 at 120 dpi). Qt
+// takes the area to logical pixels and the maximised size back to device
+// ones, each time to the nearest whole pixel; at the plain fit, 768 rows at
+// 120 dpi are 614 logical pixels, fitted exactly by 538 designed ones,
+// whose 767.5 device rows come back as 767, and the last row stays black.
+// The largest factor, at most the plain fit's (Fattore of the area in
+// logical pixels, fractions kept), at which that round trip ends on the
+// whole area each way; a few hundredths of a per cent smaller at most.
+// At a platform ratio of 1 the plain fit of the whole pixels, as Fattore.
+double FattoreMassimizzato(const QSize &pixel, double piattaforma, const QSize &area);
+
 // The window geometry, in logical pixels, that covers the screen's available
 // area "disponibile" at "rapporto" device pixels to a logical one. At a
 // fractional ratio Qt rounds the screen's size to whole logical pixels, and

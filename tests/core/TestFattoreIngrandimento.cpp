@@ -11,6 +11,8 @@ class TestFattoreIngrandimento : public QObject
 private slots:
     void fattore_data();
     void fattore();
+    void massimizzato_data();
+    void massimizzato();
     void opzione_data();
     void opzione();
     void coprente_data();
@@ -52,6 +54,46 @@ void TestFattoreIngrandimento::fattore()
     if (!disponibile.isEmpty() && f > 1.0) {
         QVERIFY(area.width() * f <= disponibile.width() + 1e-9);
         QVERIFY(area.height() * f <= disponibile.height() + 1e-9);
+    }
+}
+
+void TestFattoreIngrandimento::massimizzato_data()
+{
+    QTest::addColumn<QSize>("pixel");
+    QTest::addColumn<double>("piattaforma");
+    QTest::addColumn<double>("adatto");
+    // The plain fit of the area in the platform's logical pixels, which the
+    // factor may lie below by a hundredth at most.
+    QTest::newRow("1024x768 at 120 dpi") << QSize(1024, 768) << 1.25 << 768 / 1.25 / 538;
+    QTest::newRow("1024x768 at 144 dpi, too small to enlarge") << QSize(1024, 768) << 1.5 << 1.0;
+    QTest::newRow("1366x768 at 120 dpi") << QSize(1366, 768) << 1.25 << 768 / 1.25 / 538;
+    QTest::newRow("1920x1080 at 120 dpi") << QSize(1920, 1080) << 1.25 << 1080 / 1.25 / 538;
+    QTest::newRow("1920x1080 at 144 dpi") << QSize(1920, 1080) << 1.5 << 1080 / 1.5 / 538;
+    QTest::newRow("1920x1040 above a taskbar at 168 dpi") << QSize(1920, 1040) << 1.75 << 1040 / 1.75 / 538;
+    QTest::newRow("2560x1440 at 144 dpi") << QSize(2560, 1440) << 1.5 << 1440 / 1.5 / 538;
+    QTest::newRow("3840x2160 at 192 dpi, exactly 2") << QSize(3840, 2160) << 2.0 << 2.0;
+    QTest::newRow("portrait 1080x1920 at 120 dpi") << QSize(1080, 1920) << 1.25 << 1080 / 1.25 / 634;
+}
+
+void TestFattoreIngrandimento::massimizzato()
+{
+    QFETCH(QSize, pixel);
+    QFETCH(double, piattaforma);
+    QFETCH(double, adatto);
+    const QSize area = Twips::AreaDisegnata() + QSize(0, Ingrandimento::AltezzaBarraMenu);
+    const double f = Ingrandimento::FattoreMassimizzato(pixel, piattaforma, area);
+    QVERIFY2(f <= adatto + 1e-9 && f >= adatto * 0.99, qPrintable(QString::number(f, 'g', 12)));
+    // Qt's round trip, device pixels to logical ones and back, each to the
+    // nearest: the window ends past the middle of the last row and column,
+    // and the design, where it is enlarged, still fits the logical area.
+    const double r = piattaforma * f;
+    for (const int n : {pixel.width(), pixel.height()}) {
+        const int logici = qRound(n * (1.0 / r));
+        QVERIFY2(qRound(logici * r) >= n && logici * r > n - 0.5, qPrintable(QString::number(n)));
+    }
+    if (adatto > 1.0) {
+        QVERIFY(area.width() * r <= pixel.width() + 1e-6);
+        QVERIFY(area.height() * r <= pixel.height() + 1e-6);
     }
 }
 
