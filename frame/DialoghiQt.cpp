@@ -6,12 +6,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 
 namespace {
 int Mostra(QMessageBox::Icon icona, const QString &testo, QMessageBox::StandardButtons pulsanti,
-           QMessageBox::StandardButton predefinito)
+           QMessageBox::StandardButton predefinito, bool righeIntere = false)
 {
     const QPointer<QWidget> schermo = QApplication::activeWindow();
     QMessageBox box(icona, Dialoghi::Titolo(), testo, pulsanti, schermo);
@@ -33,6 +34,17 @@ int Mostra(QMessageBox::Icon icona, const QString &testo, QMessageBox::StandardB
     // the rules of punctuation that only the eye needs.
     if (auto *etichetta = box.findChild<QWidget *>(QStringLiteral("qt_msgbox_label")))
         etichetta->setAccessibleName(Dialoghi::TestoParlato(testo));
+    // QMessageBox wraps a text wider than half the screen's width in logical
+    // pixels, which display scaling shrinks (at 150 % a 1024-pixel screen is
+    // 682 wide): lines that fit at 100 % would break. A label at least as
+    // wide as its unwrapped text keeps each line whole, up to the box's
+    // limit of the whole screen; where the text fits the half anyway, as at
+    // 100 %, the box comes out as it was.
+    if (righeIntere)
+        if (auto *etichetta = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
+            box.ensurePolished();
+            etichetta->setMinimumWidth(etichetta->sizeHint().width());
+        }
     AnelloDialogo::Applica(box);
     // The box answers only what the child does once it can be seen: not
     // a key held down as it comes up (Enter that asked the question), nor
@@ -63,7 +75,7 @@ bool DialoghiQt::ChiediSiNo(const QString &testo)
 
 void DialoghiQt::Informa(const QString &testo)
 {
-    Mostra(QMessageBox::Information, testo, QMessageBox::Ok, QMessageBox::Ok);
+    Mostra(QMessageBox::Information, testo, QMessageBox::Ok, QMessageBox::Ok, true);
 }
 
 void DialoghiQt::Avvisa(const QString &testo) { Mostra(QMessageBox::Warning, testo, QMessageBox::Ok, QMessageBox::Ok); }
