@@ -572,6 +572,106 @@ def suono(sessione, wine, sorgenti, lavoro):
                           f"the sink heard {nome} (correlation {quanto:.2f})")
 
 
+# -- display scaling ---------------------------------------------------------------
+# The dots per inch Windows' display settings give for 125 % and 150 %.
+SCALE = (120, 144)
+
+
+def righe_del_riquadro(env, img, fattore=2):
+    """The information box's text as OCR reads it, as rows of the screen
+    from its third line down: [(top, words)]. The box is found by its third
+    line's first word; its title bar and the hyphens of its second line lie
+    above."""
+    voci = parole(env, img, (0, 0, LARGHEZZA, ALTEZZA), psm=11, fattore=fattore)
+    inizio = [r for p, r in voci if p.startswith("Software")]
+    if not inizio:
+        return None
+    x0, y0, _, alta = inizio[0]
+    # Specks OCR takes for punctuation, well under a letter's height, make
+    # no row; a word belongs to the row whose middle its own middle is near.
+    vicine = sorted((r[1] + r[3] / 2, r[0], p) for p, r in voci
+                    if -40 < r[0] - x0 < 800 and -alta < r[1] - y0 < 120 and r[3] > alta / 3)
+    righe = []
+    for y, x, p in vicine:
+        if righe and abs(y - righe[-1][0]) <= alta / 2:
+            righe[-1][1].append((x, p))
+        else:
+            righe.append((y, [(x, p)]))
+    return [(y, " ".join(p for _, p in sorted(parole_riga))) for y, parole_riga in righe]
+
+
+def scale(sessione, wine, sorgenti, lavoro):
+    """At 125 % and 150 % display scaling: the fitted start covers the
+    whole screen, to its last row and column, and the information box
+    keeps each of its lines on one line."""
+    for dpi in SCALE:
+        passo(f"{dpi} dpi")
+        wine.esegui("reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD", "/d",
+                    str(dpi), "/f")
+        wine.aspetta_server()
+        p = Partita(sessione, wine, sorgenti, os.path.join(lavoro, str(dpi)))
+
+        for argomenti in (["--ingrandita"], []):
+            quale = "the fitted start" if argomenti else "the plain start"
+            programma = avvia(sessione, wine, *argomenti)
+            # The title screen on show: the screen's middle no longer the
+            # bare screen's black.
+            p.aspetta(lambda img: img[ALTEZZA // 2 - 50:ALTEZZA // 2 + 50, LARGHEZZA // 2].max() > 0,
+                      f"the title screen of {quale}")
+            time.sleep(3)
+            nome = "ingrandita" if argomenti else "normale"
+            img = p.foto(nome)
+            sessione.ferma(programma)
+            wine.esegui("taskkill", "/F", "/IM", "spartelle.exe")
+            wine.aspetta_server()
+            bordi = {"bottom row": img[-1, :], "right column": img[:, -1], "top row": img[0, :],
+                     "left column": img[:, 0]}
+            neri = {n: int((b.max(axis=1) == 0).sum()) for n, b in bordi.items()}
+            if any(neri.values()):
+                raise Fallito(f"at {dpi} dpi {quale} leaves black pixels at the screen's edges: {neri} "
+                              f"(schermate/{nome}.png)")
+            passo(f"{quale} covers the screen to its edges")
+
+        # The plain start, every designed place that much larger.
+        def scalato(r):
+            return tuple(round(v * dpi / 96) for v in r)
+        programma = avvia(sessione, wine)
+        p.aspetta(lambda img: p.vede(img, (0, 0, LARGHEZZA, 400), ["Spartelle"]), "the title screen", 60)
+        p.clic_su(scalato(AVVIO), barra=False)
+        p.aspetta(lambda img: p.vede(img, (0, 0, LARGHEZZA, ALTEZZA), ["scopri", "osserva"]), "the menu")
+        p.clic_su(scalato(MENU["Form1"]), barra=False)
+        # «Informazioni» stands between «conteggio» and «Esci» in the menu
+        # bar, whose small font OCR reads less well at this scale than the
+        # two words around it.
+        def barra(img):
+            voci = {t: r for t, r in parole(p.env, img, (0, 0, LARGHEZZA, 40))}
+            return ("conteggio" in voci and "Esci" in voci) and voci
+        voci = p.aspetta(barra, "Form1's menu bar")
+        prima, dopo = voci["conteggio"], voci["Esci"]
+        p.clic((prima[0] + prima[2] + dopo[0]) // 2, dopo[1] + dopo[3] // 2)
+        img = p.aspetta(lambda img: righe_del_riquadro(p.env, img) and img, "the information box")
+        p.foto("informazioni")
+        sessione.ferma(programma)
+        wine.esegui("taskkill", "/F", "/IM", "spartelle.exe")
+        wine.aspetta_server()
+
+        def intere(righe):
+            """The third line whole on one row, the fourth («mail:», which
+            OCR may read in capitals at 150 %) on the next, and
+            no part of the fourth on a row of its own below it (the box's
+            «OK» stands further down)."""
+            return (len(righe) >= 2 and re.search(r"4[.,]0\W?$", righe[0][1])
+                    and re.match("ma", righe[1][1], re.IGNORECASE)
+                    and all(y - righe[1][0] > 1.5 * (righe[1][0] - righe[0][0]) for y, _ in righe[2:]))
+        # OCR reads the box's small font at one enlargement or another.
+        letture = [righe_del_riquadro(p.env, img, fattore) or [] for fattore in (2, 3)]
+        passo(f"the information box reads {[[t for _, t in r] for r in letture]}")
+        if not any(intere(r) for r in letture):
+            raise Fallito(f"at {dpi} dpi the information box's last two lines are not two whole ones: "
+                          f"{letture} (schermate/informazioni.png)")
+        passo("the information box keeps each line whole")
+
+
 # -- the installer -------------------------------------------------------------
 CARTELLA_UTENTE = r"C:\users\{utente}\AppData\Local\Programs\Le spartelle"
 VOCI_TUTTI = r"C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Le spartelle"
@@ -898,6 +998,8 @@ def main():
     a.add_argument("--sorgenti", required=True)
     a.add_argument("--lavoro", required=True)
     a.add_argument("--suono", action="store_true")
+    a.add_argument("--scale", action="store_true", help="only the fitted start and the information box at "
+                   "125 %% and 150 %% display scaling")
     a.add_argument("--installazioni", metavar="PACCHETTO",
                    help="only the installer's cases, checked against the program folder PACCHETTO")
     opz = a.parse_args()
@@ -918,6 +1020,9 @@ def main():
             versione = re.search(r"project\(LeSpartelle VERSION ([0-9.]+)",
                                  open(os.path.join(opz.sorgenti, "CMakeLists.txt")).read()).group(1)
             Installazioni(s, wine, opz.installatore, opz.installazioni, opz.sorgenti, opz.lavoro).tutto(versione)
+        elif opz.scale:
+            installa(wine, opz.installatore)
+            scale(s, wine, opz.sorgenti, opz.lavoro)
         elif opz.suono:
             prima = installa(wine, opz.installatore)
             suono(s, wine, opz.sorgenti, opz.lavoro)
