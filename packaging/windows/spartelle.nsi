@@ -115,12 +115,14 @@ FunctionEnd
 
 ; Waits until no copy of the program is open. Interactive, it asks to close
 ; it and try again; silent, it closes it (the program keeps nothing that a
-; forced end could lose) and waits up to ten seconds, then gives up with
-; its own exit code.
+; forced end could lose), asking again every two seconds, since on a busy
+; PC one request may come before the program can take it, and waits up to
+; twenty seconds, then gives up with its own exit code.
 !macro CHIUDI_APERTO UN
 Function ${UN}ChiudiAperto
   Push $0
   Push $1
+  Push $2
   StrCpy $1 0
   ${Do}
     System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w "${SEGNO}") p .r0'
@@ -129,12 +131,13 @@ Function ${UN}ChiudiAperto
     ${EndIf}
     System::Call 'kernel32::CloseHandle(p r0)'
     ${If} ${Silent}
-      ${If} $1 = 0
+      IntOp $2 $1 % 4
+      ${If} $2 = 0
         nsExec::Exec '"$SYSDIR\taskkill.exe" /F /IM spartelle.exe'
         Pop $0
       ${EndIf}
       IntOp $1 $1 + 1
-      ${If} $1 > 20
+      ${If} $1 > 40
         SetErrorLevel ${APERTO_NON_CHIUSO}
         !if "${UN}" == "un."
           Call un.TogliCopia
@@ -153,6 +156,7 @@ Function ${UN}ChiudiAperto
       riprova:
     ${EndIf}
   ${Loop}
+  Pop $2
   Pop $1
   Pop $0
 FunctionEnd

@@ -130,7 +130,13 @@ class Wine:
         return r.returncode
 
     def aspetta_server(self, attesa=300):
-        subprocess.run(["wineserver", "-w"], env=self.env, timeout=attesa, check=False)
+        try:
+            subprocess.run(["wineserver", "-w"], env=self.env, timeout=attesa, check=False)
+        except subprocess.TimeoutExpired:
+            # Say what kept the prefix's server up, instead of a traceback.
+            vivi = subprocess.run(["ps", "-eo", "pid,etimes,args"], capture_output=True, text=True).stdout
+            vivi = [r for r in vivi.splitlines() if re.search(r"\.exe|wine", r, re.IGNORECASE)]
+            raise Fallito(f"Wine's programs were still running after {attesa} s:\n  " + "\n  ".join(vivi))
 
     def prepara(self):
         """A fresh prefix. Two settings make Wine's windows behave as on a
@@ -817,7 +823,7 @@ class Installazioni:
     def installa(self, *switch):
         return self.esegui(self.installatore, "/S", *switch)
 
-    def disinstalla(self, cartella, *switch, aspettando=True):
+    def disinstalla(self, cartella, *switch, aspettando=True, server=True):
         """The uninstaller, silent. Run as a user runs it, it hands over to a
         copy of itself and ends at once; «aspettando», it is run the way that
         copy is (from elsewhere, with «_?=»), so its exit code is the one the
@@ -827,7 +833,8 @@ class Installazioni:
             esito = self.esegui(exe, "/S", *switch)
             # The copy it hands over to: waited for with the server, once the
             # program it closes is gone.
-            self.w.aspetta_server()
+            if server:
+                self.w.aspetta_server()
             return esito
         copia = os.path.join(self.w.temporanea, "disinstalla-copia.exe")
         if " " in copia:
@@ -926,8 +933,10 @@ class Installazioni:
 
         passo("silent uninstall of the open program")
         programma = self.aperto()
-        self.disinstalla(self.cartella, aspettando=False)
+        self.disinstalla(self.cartella, aspettando=False, server=False)
+        # The program first: it is what the uninstaller's copy must close.
         self.deve_finire(programma, "a silent uninstall")
+        self.w.aspetta_server()
         rimasti = self.rimasti(prima)
         if rimasti or registro_nomina(self.w.prefisso):
             raise Fallito(f"the uninstall of the open program left {rimasti + registro_nomina(self.w.prefisso)}")
