@@ -1,6 +1,7 @@
 #include "frame/BarraMenu.h"
 
 #include "core/Ingrandimento.h"
+#include "frame/AccessibileVoceBarra.h"
 #include "frame/Caratteri.h"
 #include "frame/StileBarraMenu.h"
 
@@ -20,6 +21,9 @@ bool DalSistema(const QEvent *evento) { return static_cast<const QKeyEvent *>(ev
 BarraMenu::BarraMenu(QWidget *parent)
     : QMenuBar(parent)
 {
+    // Before any item is added: a screen reader hears each item's role and
+    // what it does.
+    AccessibileVoceBarra::Registra();
     setNativeMenuBar(false);
     // The font and the height are the program's: the fitted start counts on
     // this height, and a font of the desktop's would make the bar taller.

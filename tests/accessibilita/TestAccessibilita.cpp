@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -39,6 +40,8 @@ private slots:
     void finestreDiDialogo_data();
     void finestreDiDialogo();
     void celleComeCaselle();
+    void vociDellaBarra_data();
+    void vociDellaBarra();
 
 private:
     QWidget *Schermo(const QString &quale);
@@ -282,6 +285,67 @@ void TestAccessibilita::celleComeCaselle()
     QVERIFY(!prima12->Colorata());
     QCOMPARE(i12->text(QAccessible::Name), QStringLiteral("casella 1 di 5, non colorata"));
     QCOMPARE(f->Domanda().Colorati(), std::int16_t(1));
+}
+
+void TestAccessibilita::vociDellaBarra_data()
+{
+    // What each item of an exercise screen's bar is called, and what a
+    // screen reader says it does.
+    QTest::addColumn<int>("posto");
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("descrizione");
+    QTest::newRow("Azzera conteggio") << 0 << "Azzera conteggio"
+                                      << "rimette a zero esatti ed errati";
+    QTest::newRow("Informazioni") << 1 << "Informazioni"
+                                  << "chi ha fatto il programma";
+    QTest::newRow("Esci") << 2 << "Esci"
+                          << "torna al menù degli esercizi";
+}
+
+void TestAccessibilita::vociDellaBarra()
+{
+    QFETCH(int, posto);
+    QFETCH(QString, nome);
+    QFETCH(QString, descrizione);
+    QWidget *f = m_banco->ApriEsercizio(3);
+    QVERIFY(f);
+    QMenuBar *barra = f->findChild<QMenuBar *>();
+    QVERIFY(barra);
+    QAccessibleInterface *i = QAccessible::queryAccessibleInterface(barra);
+    QCOMPARE(i->role(), QAccessible::MenuBar);
+    QCOMPARE(i->childCount(), 3);
+    // The item as the bar gives it, which is the one a screen reader is
+    // told of when the highlight comes to it.
+    QAccessibleEvent fuoco(barra, QAccessible::Focus);
+    fuoco.setChild(posto);
+    QAccessibleInterface *voce = fuoco.accessibleInterface();
+    QVERIFY(voce);
+    QCOMPARE(voce, i->child(posto));
+    QCOMPARE(voce->object(), barra->actions().at(posto));
+    QCOMPARE(voce->role(), QAccessible::MenuItem);
+    QCOMPARE(voce->text(QAccessible::Name), nome);
+    QCOMPARE(voce->text(QAccessible::Description), descrizione);
+    QCOMPARE(voce->parent()->object(), barra);
+    QCOMPARE(i->indexOfChild(voce), posto);
+    QVERIFY(!voce->state().invisible);
+    QVERIFY(!voce->state().disabled);
+    QVERIFY(!voce->state().focused);
+    QVERIFY(barra->rect().contains(barra->mapFromGlobal(voce->rect().center())));
+
+    // Highlighted, as F10 and the arrows leave it: the focused one.
+    barra->setActiveAction(barra->actions().at(posto));
+    QVERIFY(voce->state().focused);
+    barra->setActiveAction(nullptr);
+    QVERIFY(!voce->state().focused);
+
+    // Its action chooses it, as Enter does.
+    QVERIFY(voce->actionInterface());
+    QCOMPARE(voce->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    bool scelta = false;
+    connect(barra->actions().at(posto), &QAction::triggered, this, [&] { scelta = true; });
+    m_banco->dialoghi.Rispondi(false);
+    voce->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(scelta);
 }
 
 QTEST_MAIN(TestAccessibilita)

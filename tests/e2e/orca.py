@@ -84,6 +84,11 @@ MENU = r"Le spartelle: menù|esce dal programma"
 # way back.
 LUNGHEZZA_ENTRATA = 115
 COME_TORNARE = "Per tornare al menù premi Esc."
+# The items of an exercise screen's menu bar, from left to right, and what
+# each says it does as the highlight reaches it.
+BARRA = [("Azzera conteggio", "rimette a zero esatti ed errati"),
+         ("Informazioni", "chi ha fatto il programma"),
+         ("Esci", "torna al menù degli esercizi")]
 # What Orca says of a key itself before what the key does (its echo).
 ECO = {"invio", "spazio", "tab", "escape", "esc"}
 
@@ -258,10 +263,19 @@ class Gioco:
         self.tasto("Return")
         return segno
 
+    def voce(self, tasto, posto):
+        """A key that brings the bar's highlight to an item: its name, then
+        what it does."""
+        nome, fa = BARRA[posto]
+        self.fai(lambda: self.tasto(tasto), rf"{re.escape(nome)}\. {re.escape(fa)}\.",
+                 f"the menu bar's «{nome}» and what it does, «{fa}»")
+
     def torna_al_menu(self):
-        # F10 takes the menu bar («Azzera conteggio»), Right twice «Esci».
-        self.fai(lambda: self.tasto("F10"), r"Azzera conteggio", "the menu bar's «Azzera conteggio»")
-        self.fai(lambda: self.tasto("Right", "Right"), r"Esci", "«Esci»")
+        # F10 takes the menu bar («Azzera conteggio»), Right twice «Esci»;
+        # each item says what it does.
+        for posto, tasto in enumerate(("F10", "Right", "Right")):
+            self.voce(tasto, posto)
+        passo("the menu bar's items, each with what it does: " + ", ".join(f"«{n}»: «{fa}»" for n, fa in BARRA))
         self.fai(lambda: self.tasto("Return"), r"Vuoi tornare al menù\?", "the question «Vuoi tornare al menù?»")
         self.fai(lambda: self.tasto("Return"), MENU, "the menu again, on «Esci»")
 
@@ -282,7 +296,7 @@ class Gioco:
         passo("Alt+F4 on the menu asks «Vuoi uscire dal programma?», and No stays")
 
     def azzera(self):
-        self.fai(lambda: self.tasto("F10"), r"Azzera conteggio", "the menu bar's «Azzera conteggio»")
+        self.voce("F10", 0)
         self.fai(lambda: self.tasto("Return"), r"Conteggio azzerato: esatti 0, errati 0\.",
                  "that the counts are zero")
 
@@ -475,6 +489,22 @@ SCHERMI = [("Form1", 1, "scopri se l'unità è divisa in parti uguali", Gioco.fo
            ("Form5", 5, "trova la frazione di un numero", Gioco.form5)]
 
 
+def ruoli_della_barra(registro):
+    """The role of each item of the bar when the highlight reached it, as
+    Orca took it from the accessibility bus (its debug log): a menu item.
+    Orca's speech leaves a menu item's role out, so the log is where it
+    shows; the log is read once Orca has ended. (The menu's own «Esci» is
+    a push button, and is left out of this.)"""
+    with open(registro, errors="replace") as f:
+        log = f.read()
+    for nome, _ in BARRA:
+        if f"object:state-changed:focused for [menu item | {nome}]" not in log:
+            ruoli = sorted(set(re.findall(r"focused for \[([^|\]]+) \| " + re.escape(nome) + r"\]", log)))
+            raise Fallito(f"the menu bar's «{nome}» never reached the screen reader as a menu item "
+                          f"(focused as: {ruoli or 'nothing'})")
+    passo("the menu bar's items reached Orca as menu items: " + ", ".join(f"«{n}»" for n, _ in BARRA))
+
+
 def avvia_voce(s, lavoro, parlato):
     """speech-dispatcher with one output module: each message to the file."""
     conf = os.path.join(lavoro, "voce")
@@ -629,6 +659,8 @@ def main():
         shutil.copytree(scena, lavoro, dirs_exist_ok=True, symlinks=True,
                         ignore=shutil.ignore_patterns("programma", "casa"))
         shutil.rmtree(scena, ignore_errors=True)
+    if not args.tardi:
+        ruoli_della_barra(os.path.join(lavoro, "registri", "orca-debug.txt"))
 
 if __name__ == "__main__":
     try:
