@@ -86,10 +86,7 @@ QString Annunci::Cella(bool colorata, int colorate, int totale)
         .arg(totale);
 }
 
-QString Annunci::SoloDaGuardare()
-{
-    return QStringLiteral("Disegni da guardare: a orecchio vanno gli esercizi 3, 4 e 5.");
-}
+QString Annunci::SoloDaGuardare() { return QStringLiteral("Disegni da guardare: a orecchio vai al 3, 4 o 5."); }
 
 QString Annunci::ComeTornare() { return QStringLiteral("Per tornare al menù premi Esc."); }
 

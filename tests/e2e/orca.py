@@ -452,7 +452,7 @@ class Gioco:
         passo(f"Form4: «{q}» by keyboard: wrong (Errati 1), {n} cells coloured, right (Esatti 1)")
 
     def form1(self, segno):
-        self.entrata("Form1", segno, r"Disegni da guardare: a orecchio vanno gli esercizi 3, 4 e 5\. " +
+        self.entrata("Form1", segno, r"Disegni da guardare: a orecchio vai al 3, 4 o 5\. " +
                      re.escape(COME_TORNARE), "that the screen is for the eyes, on entry")
         # «sì» has the focus. The picture cannot be heard, so the child
         # answers «sì» until it is wrong, then «no», which is then right.
@@ -474,7 +474,7 @@ class Gioco:
         passo(f"Form1: outcomes and counts told ({esatti + 1} right, 1 wrong)")
 
     def form2(self, segno):
-        self.entrata("Form2", segno, r"Disegni da guardare: a orecchio vanno gli esercizi 3, 4 e 5\. Sei nel "
+        self.entrata("Form2", segno, r"Disegni da guardare: a orecchio vai al 3, 4 o 5\. Sei nel "
                      r"numeratore\. " + re.escape(COME_TORNARE), "that the screen is for the eyes, on entry")
         # No drawing shows a numerator of 0.
         self.sbagliato("Form2", 1, 0, 0, lambda: (self.scrivi("0"), self.tasto("Return")))

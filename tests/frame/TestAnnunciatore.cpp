@@ -411,9 +411,14 @@ void TestAnnunciatore::esitoPrima()
 
 void TestAnnunciatore::soloDaGuardare_data()
 {
+    // The same sentence for the eyes on both; Form2's box then says it has
+    // the focus.
     QTest::addColumn<int>("schermo");
-    QTest::newRow("Form1") << 1;
-    QTest::newRow("Form2") << 2;
+    QTest::addColumn<QString>("entrata");
+    QTest::newRow("Form1") << 1 << "Disegni da guardare: a orecchio vai al 3, 4 o 5. Per tornare al menù premi Esc.";
+    QTest::newRow("Form2") << 2
+                           << "Disegni da guardare: a orecchio vai al 3, 4 o 5. Sei nel numeratore. Per tornare al "
+                              "menù premi Esc.";
 }
 
 void TestAnnunciatore::soloDaGuardare()
@@ -422,6 +427,7 @@ void TestAnnunciatore::soloDaGuardare()
     // eyes and where to go instead; nothing tells the child to look. The
     // screen itself does not change.
     QFETCH(int, schermo);
+    QFETCH(QString, entrata);
     if (schermo == 1)
         Copioni::Form1(m_banco->caso, 1, 0, 1);
     else
@@ -430,11 +436,10 @@ void TestAnnunciatore::soloDaGuardare()
     const auto spegni = qScopeGuard([] { LettoreSchermo::Simula(std::nullopt); });
     FormEsercizio *f = m_banco->ApriEsercizio(schermo);
     QVERIFY(f && Attendi(1));
-    QVERIFY2(g_detti.first().startsWith(QStringLiteral("Disegni da guardare: a orecchio vanno gli esercizi 3, 4 e 5.")),
-             qPrintable(g_detti.first()));
-    QVERIFY(g_detti.first().endsWith(QStringLiteral("Per tornare al menù premi Esc.")));
-    // Short: about a hundred characters, with the way back.
-    QVERIFY(g_detti.first().size() <= 115);
+    QCOMPARE(g_detti.first(), entrata);
+    // Short: a hundred characters at most, with the way back (the text is
+    // the same at every entry, whatever the picture).
+    QVERIFY2(g_detti.first().size() <= 100, qPrintable(QString::number(g_detti.first().size())));
     for (QWidget *w : f->findChildren<QWidget *>()) {
         const QString detto = w->accessibleName() + QLatin1Char(' ') + w->accessibleDescription();
         QVERIFY2(!detto.contains(QStringLiteral("guarda"), Qt::CaseInsensitive), qPrintable(detto));
