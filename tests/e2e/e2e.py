@@ -284,9 +284,16 @@ class Gioco:
         if self.volto(f).nome != TRISTE:
             raise L.Fallito(f"{es.titolo}: the sad face does not show on entry")
         self.a_tutto_schermo(f)
-        for voce in ("Azzera conteggio", "Informazioni", "Esci"):
-            if not [m for m in f.trova(ruolo="menu item") if m.nome.strip() == voce]:
+        # The bar's items as a screen reader reads them: each a menu item
+        # that says what it does.
+        for voce, fa in (("Azzera conteggio", "rimette a zero esatti ed errati"),
+                         ("Informazioni", "chi ha fatto il programma"), ("Esci", "torna al menù degli esercizi")):
+            trovate = [m for m in f.trova(ruolo="menu item") if m.nome.strip() == voce]
+            if not trovate:
                 raise L.Fallito(f"{es.titolo}: no menu item {voce!r}")
+            if trovate[0].descrizione != fa:
+                raise L.Fallito(f"{es.titolo}: the menu item {voce!r} is described as {trovate[0].descrizione!r}, "
+                                f"not {fa!r}")
         img = self.foto()
         self.ritagli.setdefault("esercizio", (img, f))
         self.controlla_volto_pixel(img, self.volto(f))
