@@ -592,6 +592,7 @@ def main():
     a.add_argument("--misura", action="store_true", help="print the figures instead of failing")
     a.add_argument("--senza-carico", action="store_true", help="leave the cores idle")
     a.add_argument("--casi", help="only the cases whose function names are given, comma-separated")
+    a.add_argument("--salta", help="the cases whose function names are given, comma-separated, are not played")
     args = a.parse_args()
 
     S.prepara_corsa(args.lavoro, TEMPO_MASSIMO)
@@ -601,6 +602,12 @@ def main():
     if args.casi:
         scelti = set(args.casi.split(","))
         casi = [c for c in CASI if c[1].__name__ in scelti]
+    if args.salta:
+        saltati = set(args.salta.split(","))
+        casi = [c for c in casi if c[1].__name__ not in saltati]
+        for descrizione, caso in CASI:
+            if caso.__name__ in saltati:
+                print(f"skipped: {descrizione}", flush=True)
     # 800 x 600: the smallest screen a school still has, where the exit
     # question's «No» falls over «Conferma la parte colorata».
     s = S.Sessione(args.lavoro, 800, 600)
