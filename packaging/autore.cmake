@@ -28,13 +28,19 @@ set(SPARTELLE_PAGINA_PROGETTO "https://lespartelle.it")
 set(SPARTELLE_ID_SVILUPPATORE "it.lespartelle")
 
 function(spartelle_autore autore sito mail)
-  # AppStream identifies a developer by a domain of theirs: the project's is
-  # known; of an author the build names only the name is.
-  set(_id_sviluppatore "")
+  # AppStream identifies a developer by a reverse domain of theirs, and
+  # AppStream 1.0 (Ubuntu 24.04) fails a description whose developer has none.
+  # The project's is known; an author the build names packages under its own
+  # desktop id (SPARTELLE_ID, the caller's), whose domain part is theirs, as
+  # a software centre expects the developer's id to match the program's.
+  set(_id "${SPARTELLE_ID_SVILUPPATORE}")
   if(autore STREQUAL "")
     set(autore "Progetto Le spartelle")
-    set(_id_sviluppatore " id=\"${SPARTELLE_ID_SVILUPPATORE}\"")
+  else()
+    string(REGEX REPLACE "\\.[^.]*$" "" _id "${SPARTELLE_ID}")
   endif()
+  spartelle_xml("${_id}" _xml_id)
+  set(_id_sviluppatore " id=\"${_xml_id}\"")
   if(mail STREQUAL "")
     set(mail "nessun-indirizzo@le-spartelle.invalid")
   endif()

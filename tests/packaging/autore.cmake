@@ -66,15 +66,19 @@ endfunction()
 set(progetto "<developer id=\"it.lespartelle\">\n    <name>Progetto Le spartelle</name>\n  </developer>")
 caso(nulla "" "" ""
      "Progetto Le spartelle <nessun-indirizzo@le-spartelle.invalid>" "${progetto}" "https://lespartelle.it" 0)
+# A school that names itself packages under its own desktop id, whose
+# domain part is the developer's id.
+set(SPARTELLE_ID "test.scuola.spartelle")
 caso(tutto "Scuola \"Rodari\" & C." "https://scuola.test/spartelle?a=1&b=2" "segreteria@scuola.test"
      "Scuola \"Rodari\" & C. <segreteria@scuola.test>"
-     "<developer>\n    <name>Scuola &quot;Rodari&quot; &amp; C.</name>\n  </developer>"
+     "<developer id=\"test.scuola\">\n    <name>Scuola &quot;Rodari&quot; &amp; C.</name>\n  </developer>"
      "https://scuola.test/spartelle?a=1&amp;b=2" 3)
 caso(solo_mail "" "" "segreteria@scuola.test"
      "Progetto Le spartelle <segreteria@scuola.test>" "${progetto}" "https://lespartelle.it" 0)
 caso(solo_autore "Scuola <Rodari>" "" ""
      "Scuola <Rodari> <nessun-indirizzo@le-spartelle.invalid>"
-     "<developer>\n    <name>Scuola &lt;Rodari&gt;</name>\n  </developer>" "https://lespartelle.it" 0)
+     "<developer id=\"test.scuola\">\n    <name>Scuola &lt;Rodari&gt;</name>\n  </developer>" "https://lespartelle.it" 0)
+set(SPARTELLE_ID "it.lespartelle.spartelle")
 caso(solo_sito "" "https://scuola.test" ""
      "Progetto Le spartelle <nessun-indirizzo@le-spartelle.invalid>" "${progetto}" "https://scuola.test" 3)
 
