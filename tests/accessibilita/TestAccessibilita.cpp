@@ -80,20 +80,13 @@ void TestAccessibilita::ogniControlloHaUnNome_data()
 {
     QTest::addColumn<QString>("schermo");
     QTest::addColumn<QString>("nome");
-    QTest::newRow("titolo") << "titolo"
-                            << "Le spartelle: schermata iniziale";
-    QTest::newRow("menu") << "menu"
-                          << "Le spartelle: menù";
-    QTest::newRow("Form1") << "form1"
-                           << "Le spartelle: scopri se l'unità è divisa in parti uguali";
-    QTest::newRow("Form2") << "form2"
-                           << "Le spartelle: osserva il disegno e scrivi la frazione";
-    QTest::newRow("Form3") << "form3"
-                           << "Le spartelle: dalle parole alla frazione";
-    QTest::newRow("Form4") << "form4"
-                           << "Le spartelle: colora la parte frazionaria";
-    QTest::newRow("Form5") << "form5"
-                           << "Le spartelle: trova la frazione di un numero";
+    QTest::newRow("titolo") << QStringLiteral("titolo") << "Le spartelle: schermata iniziale";
+    QTest::newRow("menu") << QStringLiteral("menu") << "Le spartelle: menù";
+    QTest::newRow("Form1") << QStringLiteral("form1") << "Le spartelle: scopri se l'unità è divisa in parti uguali";
+    QTest::newRow("Form2") << QStringLiteral("form2") << "Le spartelle: osserva il disegno e scrivi la frazione";
+    QTest::newRow("Form3") << QStringLiteral("form3") << "Le spartelle: dalle parole alla frazione";
+    QTest::newRow("Form4") << QStringLiteral("form4") << "Le spartelle: colora la parte frazionaria";
+    QTest::newRow("Form5") << QStringLiteral("form5") << "Le spartelle: trova la frazione di un numero";
 }
 
 void TestAccessibilita::ogniControlloHaUnNome()

@@ -112,16 +112,15 @@ void TestSchermi::menuDisegnato_data()
 
     QTest::newRow("Command6") << "Command6" << QString::fromUtf8("scopri se l'unità è divisa in parti uguali")
                               << QRect(32, 16, 216, 56) << 11.25;
-    QTest::newRow("Command2") << "Command2"
-                              << "osserva il disegno e scrivi la frazione" << QRect(32, 88, 216, 56) << 11.25;
-    QTest::newRow("Command3") << "Command3"
-                              << "dalle parole alla frazione" << QRect(32, 160, 216, 56) << 11.25;
-    QTest::newRow("Command4") << "Command4"
-                              << "colora la parte frazionaria" << QRect(32, 240, 216, 56) << 11.25;
-    QTest::newRow("Command5") << "Command5"
-                              << "trova la frazione di un numero" << QRect(264, 16, 216, 56) << 11.25;
-    QTest::newRow("Command1") << "Command1"
-                              << "Esci" << QRect(200, 376, 217, 49) << 18.0;
+    QTest::newRow("Command2") << QStringLiteral("Command2") << "osserva il disegno e scrivi la frazione"
+                              << QRect(32, 88, 216, 56) << 11.25;
+    QTest::newRow("Command3") << QStringLiteral("Command3") << "dalle parole alla frazione" << QRect(32, 160, 216, 56)
+                              << 11.25;
+    QTest::newRow("Command4") << QStringLiteral("Command4") << "colora la parte frazionaria" << QRect(32, 240, 216, 56)
+                              << 11.25;
+    QTest::newRow("Command5") << QStringLiteral("Command5") << "trova la frazione di un numero"
+                              << QRect(264, 16, 216, 56) << 11.25;
+    QTest::newRow("Command1") << QStringLiteral("Command1") << "Esci" << QRect(200, 376, 217, 49) << 18.0;
 }
 
 void TestSchermi::menuDisegnato()

@@ -24,22 +24,15 @@ void TestTestoInformazioni::informazioni_data()
     const QString nome = QStringLiteral("Le spartelle ") + QStringLiteral(SPARTELLE_VERSIONE) + QStringLiteral("  ");
     const QString licenza = QStringLiteral("Software libero: GNU GPL 3 o successiva; disegni e suoni CC BY-SA 4.0");
     const QString guida = QStringLiteral("\r\nmail: nessun indirizzo; guida: nel cassetto");
-    QTest::newRow("all three set") << "Ada"
-                                   << "https://x.it"
-                                   << "a@x.it"
+    QTest::newRow("all three set") << QStringLiteral("Ada") << QStringLiteral("https://x.it") << "a@x.it"
                                    << QStringLiteral("Ada  ") + riga + QStringLiteral("https://x.it\r\nmail: a@x.it");
-    QTest::newRow("none set") << ""
-                              << ""
-                              << "" << nome + riga + licenza + guida;
-    QTest::newRow("only the author") << "Scuola Rodari"
-                                     << ""
-                                     << "" << QStringLiteral("Scuola Rodari  ") + riga + licenza + guida;
-    QTest::newRow("only the mail") << ""
-                                   << ""
-                                   << "a@x.it" << nome + riga + licenza + QStringLiteral("\r\nmail: a@x.it");
-    QTest::newRow("only the site") << ""
-                                   << "https://x.it"
-                                   << "" << nome + riga + QStringLiteral("https://x.it") + guida;
+    QTest::newRow("none set") << QString() << QString() << "" << nome + riga + licenza + guida;
+    QTest::newRow("only the author") << QStringLiteral("Scuola Rodari") << QString() << ""
+                                     << QStringLiteral("Scuola Rodari  ") + riga + licenza + guida;
+    QTest::newRow("only the mail") << QString() << QString() << "a@x.it"
+                                   << nome + riga + licenza + QStringLiteral("\r\nmail: a@x.it");
+    QTest::newRow("only the site") << QString() << QStringLiteral("https://x.it") << ""
+                                   << nome + riga + QStringLiteral("https://x.it") + guida;
 }
 
 void TestTestoInformazioni::informazioni()

@@ -10,13 +10,16 @@ if ! command -v "$programma" >/dev/null; then
   exit 1
 fi
 # clang-format's releases format the same configuration differently now
-# and then (a space in an empty lambda, where a call with a lambda breaks):
-# 14 to 19 (Debian 12's and 13's, Ubuntu 24.04's) were measured to agree
-# on every file of the tree. Another release may not, and then the check
-# says so and is skipped instead of failing on files nobody changed.
+# and then (a space in an empty lambda, where a call with a lambda breaks;
+# 18.1.0 to 18.1.6 join or split two string literals fed to << by turns, so
+# the tree never feeds << two literals in a row): 14.0.6, 18.1.3, 19.1.7 and
+# 21.1.8 (Debian 12's, Ubuntu 24.04's, Debian 13's, Ubuntu 26.04's) were
+# measured to agree on every file of the tree. Another release may not, and
+# then the check says so and is skipped instead of failing on files nobody
+# changed.
 versione="$("$programma" --version | sed -n 's/.*clang-format version \([0-9][0-9]*\)\..*/\1/p' | head -n 1)"
-if [ -z "$versione" ] || [ "$versione" -lt 14 ] || [ "$versione" -gt 19 ]; then
-  echo "formato: SKIPPED: $programma is version ${versione:-unknown}; the style is checked with clang-format 14 to 19 only, which agree on it"
+if [ -z "$versione" ] || [ "$versione" -lt 14 ] || [ "$versione" -gt 21 ]; then
+  echo "formato: SKIPPED: $programma is version ${versione:-unknown}; the style is checked with clang-format 14 to 21 only, which agree on it"
   exit 77
 fi
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then

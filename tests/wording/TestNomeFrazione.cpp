@@ -92,23 +92,15 @@ private slots:
     void fuoriCampo_data()
     {
         Colonne();
-        QTest::newRow("d 0") << 3 << 0 << "tre   i"
-                             << "tre   i";
-        QTest::newRow("d -1") << 3 << -1 << "tre   i"
-                              << "tre   i";
-        QTest::newRow("d 21") << 1 << 21 << "uno   o"
-                              << "un  o";
-        QTest::newRow("d min") << 2 << -32768 << "due   i"
-                               << "due   i";
-        QTest::newRow("d max") << 2 << 32767 << "due   i"
-                               << "due   i";
-        QTest::newRow("n 0") << 0 << 5 << "zero   quinti"
-                             << "zero   quinti";
-        QTest::newRow("n -1") << -1 << 5 << "zero   quinti"
-                              << "zero   quinti";
-        QTest::newRow("n 21") << 21 << 4 << "ventuno   quarti"
-                              << "ventuno   quarti";
-        QTest::newRow("n max") << 32767 << 20 << "trentaduemilasettecentosessantasette   ventesimi"
+        QTest::newRow("d 0") << 3 << 0 << QStringLiteral("tre   i") << "tre   i";
+        QTest::newRow("d -1") << 3 << -1 << QStringLiteral("tre   i") << "tre   i";
+        QTest::newRow("d 21") << 1 << 21 << QStringLiteral("uno   o") << "un  o";
+        QTest::newRow("d min") << 2 << -32768 << QStringLiteral("due   i") << "due   i";
+        QTest::newRow("d max") << 2 << 32767 << QStringLiteral("due   i") << "due   i";
+        QTest::newRow("n 0") << 0 << 5 << QStringLiteral("zero   quinti") << "zero   quinti";
+        QTest::newRow("n -1") << -1 << 5 << QStringLiteral("zero   quinti") << "zero   quinti";
+        QTest::newRow("n 21") << 21 << 4 << QStringLiteral("ventuno   quarti") << "ventuno   quarti";
+        QTest::newRow("n max") << 32767 << 20 << QStringLiteral("trentaduemilasettecentosessantasette   ventesimi")
                                << "trentaduemilasettecentosessantasette   ventesimi";
     }
     void fuoriCampo() { Verifica(); }
