@@ -44,7 +44,16 @@ def prepara(mondo, cartella):
                 + f"  <cachedir>{os.path.join(cartella, 'cache')}</cachedir>\n"
                 # The system's rules (aliases, rendering) as they are; only
                 # the fonts are the world's.
-                + '  <include ignore_missing="yes">/etc/fonts/conf.d</include>\n</fontconfig>\n')
+                + '  <include ignore_missing="yes">/etc/fonts/conf.d</include>\n'
+                # But for subpixel antialiasing, which Ubuntu turns on
+                # (10-sub-pixel-rgb.conf) and Debian does not: it gives each
+                # colour channel its own coverage, a third of a pixel apart,
+                # and the captions' ink is read in one channel of a random
+                # background, so two worlds of the very same glyphs differed
+                # by 8 to 15% of their ink. Grey antialiasing covers every
+                # channel alike.
+                + '  <match target="font"><edit name="rgba" mode="assign"><const>none</const></edit></match>\n'
+                + '</fontconfig>\n')
     return percorso
 
 
