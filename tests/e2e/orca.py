@@ -89,8 +89,16 @@ COME_TORNARE = "Per tornare al menù premi Esc."
 BARRA = [("Azzera conteggio", "rimette a zero esatti ed errati"),
          ("Informazioni", "chi ha fatto il programma"),
          ("Esci", "torna al menù degli esercizi")]
-# What Orca says of a key itself before what the key does (its echo).
-ECO = {"invio", "spazio", "tab", "escape", "esc"}
+# Orca's own words, the role it says before a notification and the names
+# of the keys it echoes before what a key does: Italian where its
+# translations are installed (Debian's orca package holds them), English
+# where they are not (Ubuntu moves them into a language pack, and Orca 46
+# and 50 there say «notification», «return»). What the run judges is what
+# the program says, always in Italian; Orca's own words are only where
+# they fall, so either language of them is taken.
+NOTIFICA = r"(?:notifica|notification)"
+INVIO = ("invio", "spazio", "return", "enter", "space")
+ECO = {*INVIO, "tab", "escape", "esc"}
 
 class Saltato(Exception):
     pass
@@ -185,12 +193,12 @@ class Orecchio:
         own names and the role word Orca puts before a notification."""
         righe = self.righe()[segno:]
         esito = next((k for k, r in enumerate(righe) if "Giusto" in r or "Sbagliato" in r), len(righe))
-        tasto = max((k for k, r in enumerate(righe[:esito]) if r.lower() in ("invio", "spazio")), default=-1)
+        tasto = max((k for k, r in enumerate(righe[:esito]) if r.lower() in INVIO), default=-1)
         for riga in righe[tasto + 1:]:
             # The echo of what was typed.
             if riga.lower() in ECO or re.fullmatch(r"\d+|\w", riga):
                 continue
-            return re.sub(r"^notifica ", "", riga)
+            return re.sub("^" + NOTIFICA + " ", "", riga)
         return ""
 
     def detto(self, segno):
@@ -357,7 +365,7 @@ class Gioco:
 
     def entrata(self, nome, segno, schema, che_cosa):
         """The entry's notification: what to do and the way back, short."""
-        m = self.orecchio.aspetta(segno, r"notifica (" + schema + r")", che_cosa)
+        m = self.orecchio.aspetta(segno, NOTIFICA + r" (" + schema + r")", che_cosa)
         avviso = m.group(1)
         self.misure.setdefault(nome, {})["entrata"] = (len(avviso), len(self.orecchio.detto(segno)))
         if len(avviso) > LUNGHEZZA_ENTRATA:
