@@ -8,6 +8,8 @@ import time
 import numpy as np
 import pyatspi
 
+from sessione import tasti_x
+
 ATTESA = 8.0
 
 
@@ -236,7 +238,7 @@ def tasto(env, *tasti):
         attesa = _ultima_comparsa[0] + PAUSA_TRA_CLIC - time.monotonic()
         if attesa > 0:
             time.sleep(attesa)
-    _xdotool(env, "key", "--delay", "40", *tasti)
+    _xdotool(env, "key", "--delay", "40", *tasti_x(env, tasti))
 
 
 # -- pixels -----------------------------------------------------------------

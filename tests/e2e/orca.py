@@ -233,7 +233,7 @@ class Gioco:
         # nothing there, and Orca starts speaking sooner than that.
         if {"Return", "KP_Enter", "space", "Escape"} & set(tasti):
             time.sleep(0.5)
-        subprocess.run(["xdotool", "key", "--delay", "120", *tasti], env=self.env, check=True)
+        subprocess.run(["xdotool", "key", "--delay", "120", *S.tasti_x(self.env, tasti)], env=self.env, check=True)
 
     def scrivi(self, testo):
         subprocess.run(["xdotool", "type", "--delay", "120", testo], env=self.env, check=True)

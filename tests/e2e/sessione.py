@@ -25,12 +25,35 @@ PROGRAMMI = {
     "parec": "pulseaudio-utils",
     "import": "imagemagick",
     "convert": "imagemagick",
+    "xmodmap": "x11-xserver-utils",
 }
 LANCIATORE_ATSPI = "/usr/libexec/at-spi-bus-launcher"
 
 
 class Mancante(Exception):
     pass
+
+
+_codici = {}
+
+
+def tasti_x(env, tasti):
+    """xdotool's names of keys, each function key (F1 to F12) given instead
+    as the code of the key whose first level it is, as a keyboard sends it:
+    on Ubuntu 26.04's X keymap xdotool 3.20160805 was measured to press Alt
+    with F9 and F10 by their names, so the program got Alt+F10 where the
+    run pressed F10. Combinations (alt+F4) are left to xdotool."""
+    schermo = env.get("DISPLAY", "")
+    if schermo not in _codici:
+        r = subprocess.run(["xmodmap", "-pke"], env=env, capture_output=True, text=True, check=True)
+        codici = {}
+        for riga in r.stdout.splitlines():
+            parti = riga.split()
+            if len(parti) > 3 and parti[0] == "keycode" and parti[2] == "=":
+                codici.setdefault(parti[3], parti[1])
+        _codici[schermo] = codici
+    codici = _codici[schermo]
+    return [codici.get(t, t) if t[:1] == "F" and t[1:].isdigit() else t for t in tasti]
 
 
 def prepara_corsa(lavoro, tempo_massimo):
