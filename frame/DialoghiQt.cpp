@@ -32,8 +32,14 @@ int Mostra(QMessageBox::Icon icona, const QString &testo, QMessageBox::StandardB
     // The row of buttons has no name: a screen reader would say it, and
     // its kind, in every box. The text is read as it would be said, without
     // the rules of punctuation that only the eye needs.
-    if (auto *etichetta = box.findChild<QWidget *>(QStringLiteral("qt_msgbox_label")))
+    // The text is for reading, not for selecting: a style whose box text the
+    // mouse can select makes it take the focus too, and Qt 6.10 tells the
+    // screen reader so; Orca then takes it for a control of the box, not its
+    // text, and says the title and the buttons alone.
+    if (auto *etichetta = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
         etichetta->setAccessibleName(Dialoghi::TestoParlato(testo));
+        etichetta->setTextInteractionFlags(Qt::NoTextInteraction);
+    }
     // QMessageBox wraps a text wider than half the screen's width in logical
     // pixels, which display scaling shrinks (at 150 % a 1024-pixel screen is
     // 682 wide): lines that fit at 100 % would break. A label at least as

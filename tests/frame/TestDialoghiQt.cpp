@@ -2,7 +2,9 @@
 #include "frame/DialoghiQt.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -10,6 +12,17 @@
 
 // The real message boxes: their title, text, icon and buttons, in Qt's
 // Italian texts as the program installs them.
+namespace {
+// The box's text is read by a screen reader as the box's own only when it
+// is no control: a focusable label is taken for one, and not said.
+bool TestoNonComando(QMessageBox *box)
+{
+    auto *testo = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    return testo && !QAccessible::queryAccessibleInterface(testo)->state().focusable
+           && testo->focusPolicy() == Qt::NoFocus;
+}
+}
+
 class TestDialoghiQt : public QObject
 {
     Q_OBJECT
@@ -34,6 +47,7 @@ void TestDialoghiQt::domandaVera()
     QFETCH(bool, si);
     DialoghiQt dialoghi;
     bool visto = false;
+    bool testoNonComando = false;
     QTimer::singleShot(0, this, [&] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         QVERIFY(box);
@@ -45,6 +59,7 @@ void TestDialoghiQt::domandaVera()
         QCOMPARE(box->button(QMessageBox::Yes)->text(), QStringLiteral("Sì"));
         QCOMPARE(box->button(QMessageBox::No)->text(), QStringLiteral("No"));
         QCOMPARE(box->defaultButton(), box->button(QMessageBox::Yes));
+        testoNonComando = TestoNonComando(box);
         if (si)
             QTest::keyClick(box, Qt::Key_Return); // the default button
         else
@@ -52,12 +67,14 @@ void TestDialoghiQt::domandaVera()
     });
     QCOMPARE(dialoghi.ChiediSiNo(QStringLiteral("Vuoi uscire dal programma?")), si);
     QVERIFY(visto);
+    QVERIFY(testoNonComando);
 }
 
 void TestDialoghiQt::informazioneVera()
 {
     DialoghiQt dialoghi;
     bool visto = false;
+    bool testoNonComando = false;
     QTimer::singleShot(0, this, [&] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         QVERIFY(box);
@@ -66,10 +83,12 @@ void TestDialoghiQt::informazioneVera()
         QCOMPARE(box->icon(), QMessageBox::Information);
         QCOMPARE(box->buttons().size(), 1);
         QCOMPARE(box->buttons().first()->text(), QStringLiteral("OK"));
+        testoNonComando = TestoNonComando(box);
         box->buttons().first()->click();
     });
     dialoghi.Informa(QStringLiteral("riga 1\r\nriga 2"));
     QVERIFY(visto);
+    QVERIFY(testoNonComando);
 }
 
 QTEST_MAIN(TestDialoghiQt)
