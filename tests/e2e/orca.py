@@ -195,8 +195,9 @@ class Orecchio:
         esito = next((k for k, r in enumerate(righe) if "Giusto" in r or "Sbagliato" in r), len(righe))
         tasto = max((k for k, r in enumerate(righe[:esito]) if r.lower() in INVIO), default=-1)
         for riga in righe[tasto + 1:]:
-            # The echo of what was typed.
-            if riga.lower() in ECO or re.fullmatch(r"\d+|\w", riga):
+            # The echo of what was typed, and the role word alone, which
+            # Orca 50 says apart from the notification's text.
+            if riga.lower() in ECO or re.fullmatch(r"\d+|\w", riga) or re.fullmatch(NOTIFICA, riga):
                 continue
             return re.sub("^" + NOTIFICA + " ", "", riga)
         return ""
