@@ -149,10 +149,18 @@ def uid_libero():
 
 def crea_utente(casa):
     nome = f"{PREFISSO_UTENTE}{os.getpid()}"
-    uid = uid_libero()
-    subprocess.run([strumento("useradd") or "useradd", "--system", "--no-create-home", "--home-dir", casa, "--shell",
-                    "/usr/sbin/nologin", "--uid", str(uid), "--user-group", nome], check=True,
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    # The other Orca run of the suite, started at the same moment, may take
+    # the same free uid or hold the password file's lock: useradd then
+    # fails, and is tried again with the uid free by then.
+    for _ in range(20):
+        r = subprocess.run([strumento("useradd") or "useradd", "--system", "--no-create-home", "--home-dir", casa,
+                            "--shell", "/usr/sbin/nologin", "--uid", str(uid_libero()), "--user-group", nome],
+                           stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        if r.returncode == 0:
+            break
+        time.sleep(0.2 + 0.1 * (os.getpid() % 7))
+    else:
+        raise Fallito(f"useradd failed 20 times (status {r.returncode}): {r.stderr.strip()}")
     voce = pwd.getpwnam(nome)
     return nome, (voce.pw_uid, voce.pw_gid)
 
