@@ -113,24 +113,19 @@ void TestGuardiaTasti::secondaPressioneSullaDomanda_data()
     // Within the interval of the press that asked: the box stays up, and
     // the test answers No once it has seen it stay.
     for (int pausa : {20, 200, 400}) {
-        QTest::addRow("Enter, Enter %d ms later", pausa) << "Enter"
-                                                         << "Enter" << pausa << "box still up";
-        QTest::addRow("Space, Space %d ms later", pausa) << "Space"
-                                                         << "Space" << pausa << "box still up";
+        QTest::addRow("Enter, Enter %d ms later", pausa)
+            << QStringLiteral("Enter") << "Enter" << pausa << "box still up";
+        QTest::addRow("Space, Space %d ms later", pausa)
+            << QStringLiteral("Space") << "Space" << pausa << "box still up";
     }
-    QTest::newRow("Enter, Space 100 ms later") << "Enter"
-                                               << "Space" << 100 << "box still up";
-    QTest::newRow("keypad Enter, Enter 100 ms later") << "keypad Enter"
-                                                      << "Enter" << 100 << "box still up";
-    QTest::newRow("Enter, Escape 100 ms later") << "Enter"
-                                                << "Escape" << 100 << "box still up";
+    QTest::newRow("Enter, Space 100 ms later") << QStringLiteral("Enter") << "Space" << 100 << "box still up";
+    QTest::newRow("keypad Enter, Enter 100 ms later")
+        << QStringLiteral("keypad Enter") << "Enter" << 100 << "box still up";
+    QTest::newRow("Enter, Escape 100 ms later") << QStringLiteral("Enter") << "Escape" << 100 << "box still up";
     // Two separate presses further apart are two: the second answers.
-    QTest::newRow("Enter, Enter once the box can be seen") << "Enter"
-                                                           << "Enter" << -1 << "Sì";
-    QTest::newRow("Space, Space once the box can be seen") << "Space"
-                                                           << "Space" << -1 << "Sì";
-    QTest::newRow("Enter, Escape once the box can be seen") << "Enter"
-                                                            << "Escape" << -1 << "No";
+    QTest::newRow("Enter, Enter once the box can be seen") << QStringLiteral("Enter") << "Enter" << -1 << "Sì";
+    QTest::newRow("Space, Space once the box can be seen") << QStringLiteral("Space") << "Space" << -1 << "Sì";
+    QTest::newRow("Enter, Escape once the box can be seen") << QStringLiteral("Enter") << "Escape" << -1 << "No";
 }
 
 void TestGuardiaTasti::secondaPressioneSullaDomanda()
