@@ -508,7 +508,8 @@ def _veloci_sulla_barra(p, modo, pausa, volte):
     p.apri(es)
     p.quiete(0.6)
     # F10 takes the keyboard to the bar, on its first item; «Esci» is the third.
-    subprocess.run(["xdotool", "key", "--delay", "150", "F10", "Right", "Right"], env=p.env, check=True)
+    subprocess.run(["xdotool", "key", "--delay", "150", *S.tasti_x(p.env, ["F10", "Right", "Right"])], env=p.env,
+                   check=True)
     p.quiete(0.8)
     with p.carico_scelto(modo):
         _premi(p, ["Enter"] * volte, pausa)
